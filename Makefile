@@ -1,0 +1,41 @@
+# Lekarium: `make run` and `make test` do all the set-up on a fresh Debian 12.
+BUILD_DIR   ?= build
+BUILD_TYPE  ?= RelWithDebInfo
+O0_DIR      ?= build-O0
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test test-O0 screenshots clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "make run: no display (set DISPLAY or WAYLAND_DISPLAY to start the window)" >&2; exit 1; fi
+	./$(BUILD_DIR)/app/lekarium
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The same suite without optimisation: the results must not depend on it.
+test-O0: deps
+	cmake -S . -B $(O0_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" $(CMAKE_FLAGS)
+	cmake --build $(O0_DIR) -j $(JOBS)
+	ctest --test-dir $(O0_DIR) --output-on-failure -j $(JOBS)
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
+
+clean:
+	rm -rf $(BUILD_DIR) $(O0_DIR)

@@ -1,0 +1,50 @@
+// Renders every tab, every sheet and the physiological-need window to PNG
+// files, for the README:  lekarium-screenshots DIR   (QT_QPA_PLATFORM=offscreen)
+#include "application.h"
+#include "lekarium.h"
+#include "ofp.h"
+#include "separator.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    lekarium::Application app(argc, argv);
+    lekarium::setDecimalSeparator(',');
+    lekarium::applyLook(app);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    QDir().mkpath(dir);
+
+    TForm1 form1;
+    TForm2 form2;
+    form1.setForm2(&form2);
+    form1.show();
+    auto* tabs = form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* sheets = form1.findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+
+    const auto save = [&](QWidget* w, const char* name) {
+        QApplication::processEvents();
+        const QString path = dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+        if (!w->grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        std::printf("%s\n", qPrintable(path));
+    };
+    tabs->setCurrentIndex(0);
+    save(&form1, "general");
+    tabs->setCurrentIndex(1);
+    sheets->setCurrentIndex(0);
+    save(&form1, "adults");
+    sheets->setCurrentIndex(1);
+    save(&form1, "children");
+    tabs->setCurrentIndex(2);
+    save(&form1, "infusions");
+    tabs->setCurrentIndex(3);
+    save(&form1, "about");
+    form2.show();
+    save(&form2, "form2");
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "application.h"
+
+#include "messages.h"
+#include "separator.h"
+#include "x87.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace lekarium {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const calc::FloatError& e) {
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        messageSink().defaultFailure(QString::fromStdString(calc::defaultFailureText(e.message())));
+        return true;
+    }
+}
+
+bool Application::event(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    return QApplication::event(event);
+}
+
+void applyLook(QApplication& app)
+{
+    // The window was drawn for "MS Sans Serif" at 8 points (11 pixels);
+    // Liberation Sans has Arial's metrics, the closest free match.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    QApplication::setPalette(palette);
+    (void)app;
+}
+
+}  // namespace lekarium

@@ -1,0 +1,24 @@
+// The application object.  A compute action without a guarded block lets its
+// failure reach the event dispatch, which shows it with the default failure
+// display and goes on.  A change of the regional settings re-reads the
+// decimal separator.
+#pragma once
+
+#include <QApplication>
+
+namespace lekarium {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// The program's look: the substitute for "MS Sans Serif" at 11 pixels, the
+// classic style and the button-face background.  Called once at start-up.
+void applyLook(QApplication& app);
+
+}  // namespace lekarium

@@ -1,0 +1,90 @@
+#include "lekarium.h"
+
+#include "numbers.h"
+#include "separator.h"
+#include "ui_about.h"
+#include "ui_adults.h"
+#include "ui_children.h"
+#include "ui_general.h"
+#include "ui_infusions.h"
+#include "ui_lekarium.h"
+#include "ofp.h"
+#include "widgets/keypress.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLineEdit>
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      general(std::make_unique<Ui::TabSheet1>()),
+      adults(std::make_unique<Ui::TabSheet3>()),
+      children(std::make_unique<Ui::TabSheet4>()),
+      infusions(std::make_unique<Ui::TabSheet8>()),
+      about(std::make_unique<Ui::TabSheet10>())
+{
+    ui->setupUi(this);
+    general->setupUi(ui->TabSheet1);
+    adults->setupUi(ui->TabSheet3);
+    children->setupUi(ui->TabSheet4);
+    infusions->setupUi(ui->TabSheet8);
+    about->setupUi(ui->TabSheet10);
+
+    // Fixed size, minimise but no maximise; opens at its design place.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(555, 402);
+    move(258, 136);
+
+    attachKeyFilters();
+    connectGeneralTab();
+    connectAdultsSheet();
+    connectChildrenSheet();
+    connectInfusionsTab();
+    connectAboutTab();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::attachKeyFilters()
+{
+    auto* edits = new lekarium::KeyPressHook(
+        [this](QLineEdit* field, char32_t& key) { Edit1KeyPress(field, key); }, this);
+    auto* labeled = new lekarium::KeyPressHook(
+        [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
+    // Every numeric field but Edit18, which takes any character.
+    for (int n = 1; n <= 30; ++n)
+        if (n != 18)
+            if (auto* field = findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)))
+                edits->attach(field);
+    for (int n = 1; n <= 4; ++n)
+        if (auto* field = findChild<QLineEdit*>(QStringLiteral("LabeledEdit%1").arg(n)))
+            labeled->attach(field);
+}
+
+void TForm1::Edit1KeyPress(QLineEdit*, char32_t& key)
+{
+    key = calc::keyFilter(key, lekarium::decimalSeparator());
+}
+
+void TForm1::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
+{
+    key = calc::keyFilter(key, lekarium::decimalSeparator());
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        lekarium::readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+// Closing the main window ends the program, also while Form2 is shown.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (form2_)
+        form2_->hide();
+    QWidget::closeEvent(event);
+}

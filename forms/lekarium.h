@@ -1,0 +1,107 @@
+// The main window: four tabs of bedside calculators.  Handlers are named after
+// their control and event and live in one source file per tab.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+class TabSheet1;
+class TabSheet3;
+class TabSheet4;
+class TabSheet8;
+class TabSheet10;
+}  // namespace Ui
+
+class QLineEdit;
+class TForm2;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The physiological-need window that "вычисление ОФП" shows.
+    void setForm2(TForm2* form2) { form2_ = form2; }
+
+    // The key filters of the input fields.
+    void Edit1KeyPress(QLineEdit* sender, char32_t& key);
+    void LabeledEdit1KeyPress(QLineEdit* sender, char32_t& key);
+
+    // General tab: temperature scales.
+    void RadioGroup1Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // General tab: solution strength.
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    // General tab: gas cylinders.
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+
+    // Adults sheet.
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void Button19Click();
+    void Button34Click();
+    void Button35Click();
+
+    // Children sheet.
+    void Button20Click();
+    void Button21Click();
+    void Button22Click();
+    void Button23Click();
+    void Button24Click();
+    void Button25Click();
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+    void Button29Click();
+    void ComboBox2Change();
+    void GroupBox20Click();
+    void ComboBox3Change();
+    void GroupBox21Click();
+
+    // Infusions tab.
+    void Button30Click();
+    void Button31Click();
+    void Button32Click();
+    void Button33Click();
+    void Button36Click();
+    void Button37Click();
+
+    // About tab.
+    void StaticText2Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectGeneralTab();
+    void connectAdultsSheet();
+    void connectChildrenSheet();
+    void connectInfusionsTab();
+    void connectAboutTab();
+    void attachKeyFilters();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TabSheet1> general;
+    std::unique_ptr<Ui::TabSheet3> adults;
+    std::unique_ptr<Ui::TabSheet4> children;
+    std::unique_ptr<Ui::TabSheet8> infusions;
+    std::unique_ptr<Ui::TabSheet10> about;
+    TForm2* form2_ = nullptr;
+};

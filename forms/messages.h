@@ -1,0 +1,38 @@
+// The one way the windows show messages.  Forms call messageSink(); the
+// program uses message boxes, and tests install a recorder so that nothing
+// blocks on a modal dialog.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace lekarium {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A calculator's own failure message: no icon, one OK button that Enter
+    // and Escape press, centred on the screen, captioned with the application
+    // title; a carriage return in the text starts a new line.
+    virtual void failure(const QString& text) = 0;
+    // The default failure display: the stop icon and the failure kind's own
+    // message, full stop included.
+    virtual void defaultFailure(const QString& text) = 0;
+};
+
+// Real message boxes.
+class DialogMessages : public MessageSink {
+public:
+    void failure(const QString& text) override;
+    void defaultFailure(const QString& text) override;
+};
+
+MessageSink& messageSink();
+// Replaces the sink (nullptr: back to the message boxes); returns the old one.
+MessageSink* setMessageSink(MessageSink* sink);
+
+// The caption of both message boxes: derived from the program file's name.
+QString applicationTitle();
+
+}  // namespace lekarium

@@ -1,0 +1,86 @@
+// What the form tests share: the application object of the program, a
+// message sink that records instead of blocking, and helpers to find controls.
+#pragma once
+
+#include "application.h"
+#include "messages.h"
+#include "separator.h"
+#include "widgets/crlabel.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+namespace formtest {
+
+struct Recorded {
+    enum Kind { Failure, DefaultFailure } kind;
+    QString text;
+};
+
+class RecordingMessages : public lekarium::MessageSink {
+public:
+    void failure(const QString& text) override { shown.push_back({Recorded::Failure, text}); }
+    void defaultFailure(const QString& text) override
+    {
+        shown.push_back({Recorded::DefaultFailure, text});
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const auto& r : shown)
+            all << r.text;
+        return all;
+    }
+    std::vector<Recorded> shown;
+};
+
+template <class T>
+T* find(QWidget* window, const QString& name)
+{
+    T* w = window->findChild<T*>(name);
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+inline QString caption(QWidget* window, const QString& label)
+{
+    return find<lekarium::CrLabel>(window, label)->caption();
+}
+
+// Clicks a button as the user does: it must be visible and not covered.
+inline void click(QWidget* window, const QString& button)
+{
+    QTest::mouseClick(find<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+inline void type(QWidget* window, const QString& field, const QString& keys)
+{
+    QTest::keyClicks(find<QLineEdit>(window, field), keys);
+}
+
+// Which of the named buttons are visible, e.g. {"Button1", "Button3"}.
+inline QStringList visible(QWidget* window, const QStringList& buttons)
+{
+    QStringList shown;
+    for (const auto& b : buttons)
+        if (find<QWidget>(window, b)->isVisible())
+            shown << b;
+    return shown;
+}
+
+}  // namespace formtest
+
+// main() for a form test: the program's application object and look, the
+// comma separator, and messages recorded in formtest::messages.
+#define LEKARIUM_FORM_TEST_MAIN(TestClass)                          \
+    int main(int argc, char** argv)                                 \
+    {                                                               \
+        lekarium::Application app(argc, argv);                      \
+        lekarium::applyLook(app);                                   \
+        lekarium::setDecimalSeparator(',');                         \
+        TestClass test;                                             \
+        return QTest::qExec(&test, argc, argv);                     \
+    }

@@ -1,0 +1,147 @@
+// The temperature calculator: radio group, two compute buttons, one clear.
+#include "formtest.h"
+#include "lekarium.h"
+#include "widgets/radiogroup.h"
+
+#include <QRadioButton>
+
+using namespace formtest;
+
+namespace {
+const QStringList kButtons{"Button1", "Button2", "Button3"};
+}
+
+class TemperatureForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startState();
+    void convert_data();
+    void convert();
+    void failureChangesNothing();
+    void directionChangeUnderResult();
+    void reselectingTheSameItemChangesNothing();
+    void layout();
+
+private:
+    void choose(int item);
+    RecordingMessages messages;
+    TForm1* form = nullptr;
+};
+
+void TemperatureForm::init()
+{
+    messages.shown.clear();
+    lekarium::setMessageSink(&messages);
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void TemperatureForm::cleanup()
+{
+    delete form;
+    lekarium::setMessageSink(nullptr);
+}
+
+void TemperatureForm::choose(int item)
+{
+    QTest::mouseClick(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(item), Qt::LeftButton);
+}
+
+void TemperatureForm::startState()
+{
+    QCOMPARE(find<QLabel>(form, "Label2")->text(), QString("температура"));
+    QCOMPARE(find<lekarium::RadioGroup>(form, "RadioGroup1")->itemIndex(), 0);
+    QVERIFY(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(0)->isChecked());
+    QCOMPARE(visible(form, kButtons), QStringList{"Button1"});
+    QCOMPARE(find<QLineEdit>(form, "Edit1")->text(), QString());
+    QCOMPARE(caption(form, "Label1"), QString());
+}
+
+void TemperatureForm::convert_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("100 F") << 0 << "100" << "в шкале Цельсия: 37,78" << QStringList{"Button1", "Button3"};
+    QTest::newRow("typed 37.5 C") << 1 << "37.5" << "в Фаренгейтах: 99,50" << QStringList{"Button2", "Button3"};
+    QTest::newRow("1000000 C") << 1 << "1000000" << "в Фаренгейтах: 1,8E6" << QStringList{"Button2", "Button3"};
+}
+
+void TemperatureForm::convert()
+{
+    QFETCH(int, item);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(QStringList, shown);
+    if (item == 1)
+        choose(1);
+    type(form, "Edit1", keys);
+    click(form, item == 0 ? "Button1" : "Button2");
+    QCOMPARE(caption(form, "Label1"), result);
+    QCOMPARE(visible(form, kButtons), shown);
+    QVERIFY(messages.shown.empty());
+    // Editing the field changes neither the result nor the state.
+    type(form, "Edit1", "5");
+    QCOMPARE(caption(form, "Label1"), result);
+    // Clear empties field and result and uncovers the compute button.
+    click(form, "Button3");
+    QCOMPARE(find<QLineEdit>(form, "Edit1")->text(), QString());
+    QCOMPARE(caption(form, "Label1"), QString());
+    QCOMPARE(visible(form, kButtons), QStringList{shown.first()});
+}
+
+void TemperatureForm::failureChangesNothing()
+{
+    click(form, "Button1");
+    QCOMPARE(messages.texts(), QStringList{"Че считать?! Цифры где?"});
+    QCOMPARE(messages.shown[0].kind, Recorded::Failure);
+    QCOMPARE(caption(form, "Label1"), QString());
+    QCOMPARE(visible(form, kButtons), QStringList{"Button1"});
+}
+
+void TemperatureForm::directionChangeUnderResult()
+{
+    type(form, "Edit1", "100");
+    click(form, "Button1");
+    choose(1);
+    QCOMPARE(find<QLabel>(form, "Label2")->text(), QString("t по Цельсию"));
+    QCOMPARE(visible(form, kButtons), (QStringList{"Button2", "Button3"}));
+    QCOMPARE(caption(form, "Label1"), QString("в шкале Цельсия: 37,78"));
+    click(form, "Button3");
+    QCOMPARE(visible(form, kButtons), QStringList{"Button2"});
+    choose(0);
+    QCOMPARE(find<QLabel>(form, "Label2")->text(), QString("t по Фаренгейту"));
+    QCOMPARE(visible(form, kButtons), QStringList{"Button1"});
+}
+
+void TemperatureForm::reselectingTheSameItemChangesNothing()
+{
+    choose(0);
+    QCOMPARE(find<QLabel>(form, "Label2")->text(), QString("температура"));
+}
+
+void TemperatureForm::layout()
+{
+    QCOMPARE(find<QWidget>(form, "GroupBox1")->geometry(), QRect(8, 8, 265, 153));
+    QCOMPARE(find<QWidget>(form, "Button1")->geometry(), QRect(16, 112, 242, 34));
+    QCOMPARE(find<QWidget>(form, "Button2")->geometry(), QRect(16, 111, 243, 34));
+    QCOMPARE(find<QWidget>(form, "Button3")->geometry(), QRect(16, 112, 242, 34));
+    QCOMPARE(find<QWidget>(form, "Edit1")->toolTip(), QString("пересчитываемая температура"));
+    QCOMPARE(find<QWidget>(form, "RadioGroup1")->toolTip(), QString("выбрать вид пересчета"));
+    QCOMPARE(find<lekarium::RadioGroup>(form, "RadioGroup1")->items(),
+             (QStringList{"из F в C", "из \u0421 в F"}));
+    // The clear button lies above both compute buttons.
+    QWidget* box = find<QWidget>(form, "GroupBox1");
+    const auto stack = box->children();
+    QVERIFY(stack.indexOf(find<QWidget>(form, "Button3")) > stack.indexOf(find<QWidget>(form, "Button2")));
+    // Tab order: field, radio group, the compute button.
+    QWidget* edit = find<QWidget>(form, "Edit1");
+    QCOMPARE(edit->nextInFocusChain(), find<QWidget>(form, "RadioGroup1"));
+}
+
+LEKARIUM_FORM_TEST_MAIN(TemperatureForm)
+#include "tst_temperature.moc"
