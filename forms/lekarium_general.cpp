@@ -12,6 +12,15 @@
 using lekarium::fieldText;
 using lekarium::shown;
 
+namespace {
+// A caption label sizes itself to its text.
+void setCaptionLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+}  // namespace
+
 void TForm1::connectGeneralTab()
 {
     connect(general->RadioGroup1, &lekarium::RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
@@ -23,12 +32,12 @@ void TForm1::connectGeneralTab()
 void TForm1::RadioGroup1Click()
 {
     if (general->RadioGroup1->itemIndex() == 0) {
-        general->Label2->setText(QStringLiteral("t по Фаренгейту"));
+        setCaptionLabel(general->Label2, QStringLiteral("t по Фаренгейту"));
         general->Button1->show();
         general->Button2->hide();
     } else {
         general->Button2->show();
-        general->Label2->setText(QStringLiteral("t по Цельсию"));
+        setCaptionLabel(general->Label2, QStringLiteral("t по Цельсию"));
         general->Button1->hide();
     }
 }
