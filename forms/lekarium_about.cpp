@@ -6,6 +6,7 @@
 #include "widgets/statictext.h"
 
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 namespace {
 // The project's web address: the link's caption and what it opens.  Set at
@@ -18,6 +19,17 @@ QString webAddress()
 
 void TForm1::connectAboutTab()
 {
+    // The text box sits at the top of the page and spans its full width,
+    // whatever width the tab control gives the page; the two lines of static
+    // text below it keep their places.
+    QWidget* page = about->Memo1->parentWidget();
+    auto* top = new QVBoxLayout(page);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    about->Memo1->setFixedHeight(about->Memo1->height());
+    top->addWidget(about->Memo1);
+    top->addStretch();
+
     // The text box has the tooltip background.
     QPalette palette = about->Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));

@@ -63,7 +63,8 @@ void AboutForm::cleanup()
 void AboutForm::memoText()
 {
     QPlainTextEdit* m = memo();
-    QCOMPARE(m->geometry(), QRect(0, 0, 547, 313));
+    // At the top of the page, across its full width.
+    QCOMPARE(m->geometry(), QRect(0, 0, m->parentWidget()->width(), 313));
     QVERIFY(m->isReadOnly());
     QCOMPARE(m->palette().color(QPalette::Base), m->palette().color(QPalette::ToolTipBase));
     QCOMPARE(m->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
