@@ -2,10 +2,12 @@
 // files, for the README:  lekarium-screenshots DIR   (QT_QPA_PLATFORM=offscreen)
 #include "application.h"
 #include "lekarium.h"
+#include "messages.h"
 #include "ofp.h"
 #include "separator.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <cstdio>
 
@@ -46,5 +48,11 @@ int main(int argc, char** argv)
     save(&form1, "about");
     form2.show();
     save(&form2, "form2");
+    auto box = lekarium::makeFailureBox(QStringLiteral("Че считать?! Цифры где?"));
+    box->show();
+    save(box.get(), "message");
+    auto stop = lekarium::makeDefaultFailureBox(QStringLiteral("'' is not a valid floating point value."));
+    stop->show();
+    save(stop.get(), "default-failure");
     return 0;
 }

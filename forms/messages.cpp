@@ -11,26 +11,39 @@ namespace lekarium {
 namespace {
 MessageSink* current = nullptr;
 
-void showBox(QMessageBox::Icon icon, const QString& text)
+// Captioned with the application title, centred on the screen (no parent),
+// modal for the whole program; one OK button that Enter and Escape press.
+std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, applicationTitle(), QString(text).replace(QChar('\r'), QChar('\n')),
-                    QMessageBox::NoButton);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(
+        icon, applicationTitle(), QString(text).replace(QChar('\r'), QChar('\n')),
+        QMessageBox::NoButton);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
 }
 }  // namespace
 
+std::unique_ptr<QMessageBox> makeFailureBox(const QString& text)
+{
+    return makeBox(QMessageBox::NoIcon, text);
+}
+
+std::unique_ptr<QMessageBox> makeDefaultFailureBox(const QString& text)
+{
+    return makeBox(QMessageBox::Critical, text);
+}
+
 void DialogMessages::failure(const QString& text)
 {
-    showBox(QMessageBox::NoIcon, text);
+    makeFailureBox(text)->exec();
 }
 
 void DialogMessages::defaultFailure(const QString& text)
 {
-    showBox(QMessageBox::Critical, text);
+    makeDefaultFailureBox(text)->exec();
 }
 
 MessageSink& messageSink()

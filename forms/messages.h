@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
-class QWidget;
+class QMessageBox;
 
 namespace lekarium {
 
@@ -31,6 +32,10 @@ public:
 MessageSink& messageSink();
 // Replaces the sink (nullptr: back to the message boxes); returns the old one.
 MessageSink* setMessageSink(MessageSink* sink);
+
+// The box that DialogMessages runs, built but not shown.
+std::unique_ptr<QMessageBox> makeFailureBox(const QString& text);
+std::unique_ptr<QMessageBox> makeDefaultFailureBox(const QString& text);
 
 // The caption of both message boxes: derived from the program file's name.
 QString applicationTitle();
