@@ -5,7 +5,7 @@ O0_DIR      ?= build-O0
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-O0 screenshots clean
+.PHONY: all deps configure build run test test-O0 screenshots bench clean
 
 all: build
 
@@ -33,6 +33,16 @@ test-O0: deps
 	cmake -S . -B $(O0_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" $(CMAKE_FLAGS)
 	cmake --build $(O0_DIR) -j $(JOBS)
 	ctest --test-dir $(O0_DIR) --output-on-failure -j $(JOBS)
+
+# Benchmarks against baselines measured in the same run; writes
+# docs/performance.md.  Needs a few packages more than the build and the tests.
+BENCH_PACKAGES ?= libbenchmark-dev hyperfine time
+
+bench: deps
+	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	./scripts/bench-run $(BUILD_DIR) docs/performance.md
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots

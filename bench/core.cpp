@@ -222,13 +222,18 @@ std::string oneLine(const std::string& text)
     return out;
 }
 
-std::string inputsText(const cli::Inputs& in)
+// The options of a case in the calculator's reading order.
+std::string inputsText(const CalculatorCase& c)
 {
     std::string out;
-    for (const auto& [name, text] : in.fields)
-        out += (out.empty() ? "" : " ") + ("--" + name + "=" + text);
-    for (const auto& [name, value] : in.choices)
-        out += (out.empty() ? "" : " ") + ("--" + name + "=" + value);
+    for (const cli::Command& command : cli::commands()) {
+        if (command.name != c.name)
+            continue;
+        for (const std::string& field : command.fields)
+            out += (out.empty() ? "" : " ") + ("--" + field + "=" + c.inputs.field(field));
+        for (const cli::Choice& choice : command.choices)
+            out += (out.empty() ? "" : " ") + ("--" + choice.name + "=" + c.inputs.choice(choice.name));
+    }
     return out.empty() ? "(none)" : out;
 }
 
@@ -306,7 +311,7 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
           "|---|---|---|---:|---:|\n";
     for (const CalculatorCase& c : cases) {
         const double t = r.ns("calc/" + c.name);
-        md << "| `" << c.name << "` | `" << inputsText(c.inputs) << "`" << (c.example ? "" : " (no example known: 10 everywhere)")
+        md << "| `" << c.name << "` | `" << inputsText(c) << "`" << (c.example ? "" : " (no example known: 10 everywhere)")
            << " | " << (c.fails ? "fails: " : "") << "«" << oneLine(c.shown) << "» | " << bench::fixed(t, 0) << " | "
            << (unit > 0 ? bench::fixed(t / unit, 1) : std::string("–")) << " |\n";
     }

@@ -166,7 +166,11 @@ std::string markdown(const bench::MedianReporter& r, std::string& summary)
                                          bench::fixed(ns / 1000.0, 1) + " µs per click", "< 1 ms", ns < 1e6);
         }
     }
-    md << "\n";
+    const double window = r.ns("window/TForm1");
+    md << "\nFor scale: building the whole main window once more in the same process (fonts and style "
+          "already loaded, every tab's controls created) takes "
+       << (window > 0 ? bench::fixed(window / 1e6, 1) + " ms" : std::string("– (not measured)"))
+       << "; this is the program's own share of its start-up.\n\n";
     return md.str();
 }
 
@@ -191,6 +195,14 @@ int main(int argc, char** argv)
 
     for (const Case& c : kCases)
         registerCase(c);
+    // Building the whole main window once more (fonts and style already
+    // loaded): the part of start-up that is the program's own.
+    benchmark::RegisterBenchmark("window/TForm1", [](benchmark::State& st) {
+        for (auto _ : st) {
+            TForm1 another;
+            benchmark::DoNotOptimize(&another);
+        }
+    })->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

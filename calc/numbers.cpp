@@ -53,6 +53,26 @@ inline long double scaleByPowerOfTen(long double value, std::int64_t k)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+static_assert(std::endian::native == std::endian::little, "eight digits are read as one little-endian word");
+
+// Whether the eight bytes (in memory order, little-endian) are all digits.
+inline bool eightDigits(std::uint64_t bytes)
+{
+    return ((bytes & 0xF0F0F0F0F0F0F0F0ULL) | (((bytes + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4))
+           == 0x3333333333333333ULL;
+}
+
+// The value of eight digits as eightDigits accepts them, the first one the
+// most significant: pairs, then fours, then all eight, by multiplications.
+inline std::uint64_t valueOfEightDigits(std::uint64_t bytes)
+{
+    bytes -= 0x3030303030303030ULL;
+    bytes = bytes * 10 + (bytes >> 8);
+    return (((bytes & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+            + (((bytes >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+           >> 32;
+}
+
 constexpr std::uint64_t kPow10Integers[20] = {
     1ULL,
     10ULL,
@@ -249,25 +269,37 @@ private:
     char* heap_;
 };
 
-// Reading a number, without storing it as a double.
-inline long double readValue(std::string_view text, char separator)
+// A text read up to the power of ten: the digits' integer (in `whole`, or in
+// `value` once it has outgrown 2^64), the sign and k, the power of ten.
+struct Scanned {
+    std::uint64_t whole = 0;
+    long double value = 0.0L;
+    bool extended = false;
+    bool negative = false;
+    std::int64_t k = 0;
+};
+
+FloatError invalidText(std::string_view text) { return FloatError::invalidNumberText(std::string(text)); }
+
+// The syntax of reading a number; throws invalid number text.
+inline Scanned scan(std::string_view text, char separator)
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
-    const auto invalid = [&] { return FloatError::invalidNumberText(std::string(text)); };
+    const auto invalid = [&] { return invalidText(text); };
 
     while (i < n && text[i] == ' ')
         ++i;
-    bool negative = false;
+    Scanned r;
     if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+        r.negative = text[i++] == '-';
 
     // value x 10 + digit in extended precision.  While the integer stays
     // below 2^64 every such step is exact, so it is accumulated as one, and
     // continued in long double only for longer digit strings.
-    std::uint64_t whole = 0;
-    long double value = 0.0L;
-    bool extended = false;
+    std::uint64_t& whole = r.whole;
+    long double& value = r.value;
+    bool& extended = r.extended;
     const auto take = [&](char c) {
         const unsigned digit = static_cast<unsigned>(c - '0');
         if (!extended) {
@@ -280,24 +312,37 @@ inline long double readValue(std::string_view text, char separator)
         }
         value = value * 10.0L + static_cast<long double>(digit);
     };
-    bool took = false;
-    std::int64_t fractionDigits = 0;
-    while (i < n && isDigit(text[i])) {
-        take(text[i++]);
-        took = true;
+    // Eight digits at a time while they keep the integer below 2^64.
+    const auto takeEight = [&] {
+        std::uint64_t eight = 0;
+        if (extended || n - i < 8 || whole >= 184467440736ULL)   // whole x 10^8 + 99999999 < 2^64
+            return false;
+        std::memcpy(&eight, text.data() + i, 8);
+        if (!eightDigits(eight))
+            return false;
+        whole = whole * 100000000 + valueOfEightDigits(eight);
+        i += 8;
+        return true;
+    };
+    const std::size_t first = i;
+    while (takeEight()) {
     }
+    while (i < n && isDigit(text[i]))
+        take(text[i++]);
+    bool took = i != first;
+    std::int64_t fractionDigits = 0;
     if (i < n && text[i] == separator) {
         ++i;
         took = true;
-        while (i < n && isDigit(text[i])) {
-            take(text[i++]);
-            ++fractionDigits;
+        const std::size_t fraction = i;
+        while (takeEight()) {
         }
+        while (i < n && isDigit(text[i]))
+            take(text[i++]);
+        fractionDigits = static_cast<std::int64_t>(i - fraction);
     }
     if (!took)
         throw invalid();
-    if (!extended)
-        value = static_cast<long double>(whole);
 
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -315,11 +360,20 @@ inline long double readValue(std::string_view text, char separator)
     if (i != n)
         throw invalid();
 
-    value = scaleByPowerOfTen(value, exponent - fractionDigits);
-    if (negative)
+    r.k = exponent - fractionDigits;
+    return r;
+}
+
+// The value of a scanned text in extended precision; beyond the extended
+// range the text is invalid.
+inline long double valueOf(const Scanned& r, std::string_view text)
+{
+    long double value = r.extended ? r.value : static_cast<long double>(r.whole);
+    value = scaleByPowerOfTen(value, r.k);
+    if (r.negative)
         value = -value;
     if (!std::isfinite(value))
-        throw invalid();
+        throw invalidText(text);
     return value;
 }
 
@@ -343,14 +397,20 @@ char32_t keyFilter(char32_t c, char separator)
 
 long double readExtended(std::string_view text, char separator)
 {
-    return readValue(text, separator);
+    return valueOf(scan(text, separator), text);
 }
 
 double readNumber(std::string_view text, char separator)
 {
+    const Scanned r = scan(text, separator);
+    // A whole number up to 2^53 is its own double: no scaling, no rounding.
+    if (!r.extended && r.k == 0 && r.whole <= (1ULL << 53)) {
+        const double whole = static_cast<double>(r.whole);
+        return r.negative ? -whole : whole;
+    }
     // store() of the finite value read, done here so that the extended value
     // need not pass through memory: beyond the double range is an overflow.
-    const double value = static_cast<double>(readValue(text, separator));
+    const double value = static_cast<double>(valueOf(r, text));
     if (std::isinf(value))
         throw FloatError(FailureKind::Overflow);
     return value;
