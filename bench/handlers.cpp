@@ -2,7 +2,8 @@
 // the real window (offscreen platform): per click, the time from the button's
 // click to the handler's return (reading the fields, computing, writing the
 // result label, swapping the buttons).  Painting is not included: it happens
-// later, once per frame.
+// later, once per frame.  Between two clicks the pending events are handled,
+// as the event loop would.
 //
 //   lekarium-bench-handlers [--markdown=FILE] [--summary=FILE] [Google Benchmark options]
 #include "application.h"
@@ -111,6 +112,7 @@ void registerCase(const Case& c)
             st.SetIterationTime(seconds(t0, t1));
             if (clear)
                 clear->click();
+            QCoreApplication::processEvents();   // the event loop between two clicks
         }
     })->UseManualTime();
     if (!c.clear)
@@ -129,6 +131,7 @@ void registerCase(const Case& c)
             clear->click();
             const auto t1 = std::chrono::steady_clock::now();
             st.SetIterationTime(seconds(t0, t1));
+            QCoreApplication::processEvents();
         }
     })->UseManualTime();
 }
@@ -199,8 +202,13 @@ int main(int argc, char** argv)
     // loaded): the part of start-up that is the program's own.
     benchmark::RegisterBenchmark("window/TForm1", [](benchmark::State& st) {
         for (auto _ : st) {
-            TForm1 another;
-            benchmark::DoNotOptimize(&another);
+            {
+                TForm1 another;
+                benchmark::DoNotOptimize(&another);
+            }
+            st.PauseTiming();
+            QCoreApplication::processEvents();
+            st.ResumeTiming();
         }
     })->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

@@ -127,7 +127,7 @@ inline long double nearestInteger(long double s)
     return (s + 0x1p63L) - 0x1p63L;
 }
 
-// The same for 0 <= s < 2^63, as an integer: the significand of s + 2^63,
+// The same for 0 <= s < 2^62, as an integer: the significand of s + 2^63,
 // whose unit in the last place is 1, holds it.
 inline std::uint64_t nearestUnsigned(long double s)
 {
@@ -168,9 +168,11 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
     const int low = (((binaryExponent(v) - 1) * 78913) >> 18) + 1;
 
     // E is `low` or `low + 1`; the larger is right when it still leaves 18
-    // digits.  |v| x 10^(18-E) rounds to an integer below 10^17 exactly when
-    // it lies below 10^17 - 1/2 (a tie goes to the even 10^17), and to 10^18
-    // or more exactly from 10^18 - 1/2, so it is rounded once, at the end.
+    // digits.  s = |v| x 10^(18-E) rounds to an integer below 10^17 exactly
+    // when s + 1/2 < 10^17 (a tie goes to the even 10^17), and to 10^18 or
+    // more exactly when s + 1/2 >= 10^18 (s + 1/2 is exact below 2^62, and
+    // beyond it both tests come out the same either way), so s is rounded
+    // once, at the end.
     const auto scaled = [&](int e) { return scaleByPowerOfTen(a, 18 - e); };
     int exponent = low + 1;
     long double s = scaled(exponent);
@@ -205,6 +207,18 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
             ++exponent;
         }
     }
+    // Drop trailing zeros (the first digit is not one): in long strings
+    // eight and four at a time first.
+    if (count > 4) {
+        while (digits % 100000000 == 0) {
+            digits /= 100000000;
+            count -= 8;
+        }
+        if (digits % 10000 == 0) {
+            digits /= 10000;
+            count -= 4;
+        }
+    }
     while (count > 0 && digits % 10 == 0) {
         digits /= 10;
         --count;
@@ -216,13 +230,27 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
     return r;
 }
 
-// Writes the `count` digits of `digits` at `out`.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// Writes the `count` digits of `digits` at `out`, two at a time from the end.
 inline void writeDigits(char* out, std::uint64_t digits, int count)
 {
-    for (int k = count - 1; k >= 0; --k) {
-        out[k] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    char* end = out + count;
+    for (; count >= 2; count -= 2) {
+        const std::uint64_t pair = digits % 100;
+        digits /= 100;
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * pair], 2);
     }
+    if (count == 1)
+        end[-1] = static_cast<char>('0' + digits);
 }
 
 // The fallback form: d[,ddd]E<exponent-1>.  Returns the end.
@@ -282,7 +310,7 @@ struct Scanned {
 FloatError invalidText(std::string_view text) { return FloatError::invalidNumberText(std::string(text)); }
 
 // The syntax of reading a number; throws invalid number text.
-inline Scanned scan(std::string_view text, char separator)
+[[gnu::always_inline]] inline Scanned scan(std::string_view text, char separator)
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -290,16 +318,16 @@ inline Scanned scan(std::string_view text, char separator)
 
     while (i < n && text[i] == ' ')
         ++i;
-    Scanned r;
+    bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-'))
-        r.negative = text[i++] == '-';
+        negative = text[i++] == '-';
 
     // value x 10 + digit in extended precision.  While the integer stays
     // below 2^64 every such step is exact, so it is accumulated as one, and
     // continued in long double only for longer digit strings.
-    std::uint64_t& whole = r.whole;
-    long double& value = r.value;
-    bool& extended = r.extended;
+    std::uint64_t whole = 0;
+    long double value = 0.0L;
+    bool extended = false;
     const auto take = [&](char c) {
         const unsigned digit = static_cast<unsigned>(c - '0');
         if (!extended) {
@@ -360,8 +388,7 @@ inline Scanned scan(std::string_view text, char separator)
     if (i != n)
         throw invalid();
 
-    r.k = exponent - fractionDigits;
-    return r;
+    return {whole, value, extended, negative, exponent - fractionDigits};
 }
 
 // The value of a scanned text in extended precision; beyond the extended
@@ -372,7 +399,8 @@ inline long double valueOf(const Scanned& r, std::string_view text)
     value = scaleByPowerOfTen(value, r.k);
     if (r.negative)
         value = -value;
-    if (!std::isfinite(value))
+    // An integer below 2^64 divided by powers of ten cannot leave the range.
+    if ((r.extended || r.k > 0) && !std::isfinite(value))
         throw invalidText(text);
     return value;
 }
@@ -403,10 +431,18 @@ long double readExtended(std::string_view text, char separator)
 double readNumber(std::string_view text, char separator)
 {
     const Scanned r = scan(text, separator);
-    // A whole number up to 2^53 is its own double: no scaling, no rounding.
-    if (!r.extended && r.k == 0 && r.whole <= (1ULL << 53)) {
-        const double whole = static_cast<double>(r.whole);
-        return r.negative ? -whole : whole;
+    // Up to 2^53 the integer is a double, and so are 10^1 .. 10^4.  Its
+    // quotient by one of them, rounded once to a double, is then the same as
+    // rounded to extended precision first and stored: that would differ only
+    // if the first rounding landed on the midpoint between two doubles, which
+    // needs ten equal bits in a row in bits 55 to 64 of the quotient, and the
+    // binary expansion of every fraction b / 5^j for j <= 4 repeats with no
+    // run of more than nine equal bits.  (From 5^5 on there are runs of 11.)
+    if (!r.extended && r.k <= 0 && r.k >= -4 && r.whole <= (1ULL << 53)) {
+        double value = static_cast<double>(r.whole);
+        if (r.k != 0)
+            value /= kPow10UnitsDouble[-r.k];
+        return r.negative ? -value : value;
     }
     // store() of the finite value read, done here so that the extended value
     // need not pass through memory: beyond the double range is an overflow.
