@@ -5,7 +5,7 @@ O0_DIR      ?= build-O0
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-O0 screenshots clean
+.PHONY: all deps configure build run test test-O0 screenshots package clean
 
 all: build
 
@@ -36,6 +36,10 @@ test-O0: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
+
+# The Debian package, built with CPack: $(BUILD_DIR)/lekarium_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(O0_DIR)
