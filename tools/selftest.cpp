@@ -146,8 +146,9 @@ const std::vector<Calculator>& examples()
            dopamine("4000", "200", "0,05", "1", "500", "0,125", "2"), ""},
           {{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "50"}, {"range", "1"}},
            dopamine("4000", "280", "0,07", "1", "700", "0,175", "4"), ""},
+          // The high range starts at the 10.5 µg/kg/min its item names.
           {{{"mass", "10"}, {"ampoule", "200"}, {"solvent", "50"}, {"range", "2"}},
-           dopamine("4000", "100", "0,025", "0", "215", "0,05375", "1"), ""},
+           dopamine("4000", "105", "0,02625", "1", "215", "0,05375", "1"), ""},
           {{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "0"}}, "", kDopamineFailure},
           {{{"mass", "70"}, {"ampoule", "0"}, {"solvent", "50"}},
            "в 1мл данного р-ра содержится 0 мкг допамина\r", kDopamineFailure}}},
