@@ -36,6 +36,9 @@ test-O0: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
+	# A high-density screen: the window at a device pixel ratio of 2.
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
+	cp $(BUILD_DIR)/screenshots-x2/general.png docs/screenshots/general-x2.png
 
 # The Debian package, built with CPack: $(BUILD_DIR)/lekarium_<version>_<arch>.deb
 package: build
