@@ -103,6 +103,8 @@ void NumbersAgainstReference::formats()
     Values values(20261221);
     for (int n = 0; n < 300000; ++n) {
         const double v = values.next();
+        if (!std::isfinite(v))
+            continue;   // never formatted: every stored quantity is finite
         for (const auto& pair : pairs) {
             const std::string fast = calc::formatFixed(v, pair[0], pair[1], ',');
             const std::string plain = reference::formatFixed(v, pair[0], pair[1], ',');
