@@ -5,7 +5,7 @@ O0_DIR      ?= build-O0
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-O0 screenshots bench clean
+.PHONY: all deps configure build run test test-O0 screenshots package bench clean
 
 all: build
 
@@ -46,6 +46,13 @@ bench: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
+	# A high-density screen: the window at a device pixel ratio of 2.
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
+	cp $(BUILD_DIR)/screenshots-x2/general.png docs/screenshots/general-x2.png
+
+# The Debian package, built with CPack: $(BUILD_DIR)/lekarium_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(O0_DIR)
