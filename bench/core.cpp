@@ -218,7 +218,7 @@ std::string oneLine(const std::string& text)
 {
     std::string out;
     for (const char c : text)
-        out += (c == '\r' || c == '\n') ? std::string(" / ") : std::string(1, c);
+        out += (c == '\r' || c == '\n') ? std::string(" / ") : c == '|' ? std::string("\\|") : std::string(1, c);
     return out;
 }
 
