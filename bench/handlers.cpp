@@ -173,7 +173,7 @@ std::string markdown(const bench::MedianReporter& r, std::string& summary)
     md << "\nFor scale: building the whole main window once more in the same process (fonts and style "
           "already loaded, every tab's controls created) takes "
        << (window > 0 ? bench::fixed(window / 1e6, 1) + " ms" : std::string("– (not measured)"))
-       << "; this is the program's own share of its start-up.\n\n";
+       << ": the largest part of what the program adds to its start-up.\n\n";
     return md.str();
 }
 
