@@ -1,7 +1,9 @@
 // The general tab: temperature scales, solution strength, gas cylinders.
+#include "gas.h"
 #include "guarded.h"
 #include "lekarium.h"
 #include "separator.h"
+#include "solution.h"
 #include "temperature.h"
 #include "ui_general.h"
 #include "widgets/crlabel.h"
@@ -27,6 +29,14 @@ void TForm1::connectGeneralTab()
     connect(general->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(general->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(general->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(general->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(general->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(general->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(general->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(general->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(general->Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(general->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(general->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
 }
 
 void TForm1::RadioGroup1Click()
@@ -69,14 +79,91 @@ void TForm1::Button3Click()
     general->Button3->hide();
 }
 
-// Solution strength.
-void TForm1::Button4Click() {}
-void TForm1::Button5Click() {}
-void TForm1::Button6Click() {}
-void TForm1::Button7Click() {}
+// Solution strength: milligrams in a solution.
+void TForm1::Button4Click()
+{
+    lekarium::guarded(calc::solution::kMilligramsFailureMessage, [&] {
+        const auto text = calc::solution::milligrams(fieldText(general->Edit2->text()),
+                                                     fieldText(general->Edit3->text()),
+                                                     lekarium::decimalSeparator());
+        general->Label3->setCaption(shown(text));
+        general->Button4->hide();
+        general->Button5->show();
+    });
+}
 
-// Gas cylinders.
-void TForm1::Button8Click() {}
-void TForm1::Button9Click() {}
-void TForm1::Button10Click() {}
-void TForm1::Button11Click() {}
+void TForm1::Button5Click()
+{
+    general->Edit2->clear();
+    general->Edit3->clear();
+    general->Label3->setCaption(shown(std::string(calc::solution::kPrompt)));
+    general->Button4->show();
+    general->Button5->hide();
+}
+
+// Solution strength: strength of a solution.
+void TForm1::Button6Click()
+{
+    lekarium::guarded(calc::solution::kStrengthFailureMessage, [&] {
+        const auto text = calc::solution::strength(fieldText(general->Edit4->text()),
+                                                   fieldText(general->Edit5->text()),
+                                                   lekarium::decimalSeparator());
+        general->Label8->setCaption(shown(text));
+        general->Button6->hide();
+        general->Button7->show();
+    });
+}
+
+void TForm1::Button7Click()
+{
+    general->Edit4->clear();
+    general->Edit5->clear();
+    general->Button6->show();
+    general->Button7->hide();
+    general->Label8->setCaption(shown(std::string(calc::solution::kPrompt)));
+}
+
+// Gas cylinders: oxygen.
+void TForm1::Button8Click()
+{
+    lekarium::guarded(calc::gas::kFailureMessage, [&] {
+        const auto text = calc::gas::oxygen(fieldText(general->Edit6->text()),
+                                            fieldText(general->Edit7->text()),
+                                            lekarium::decimalSeparator());
+        general->Label11->setCaption(shown(text));
+        general->Button8->hide();
+        general->Button9->show();
+    });
+}
+
+void TForm1::Button9Click()
+{
+    general->Edit6->clear();
+    general->Edit7->clear();
+    general->Button9->hide();
+    general->Button8->show();
+    general->Label11->setCaption(QString());
+}
+
+// Gas cylinders: nitrous oxide.  Its clear button Button11 belongs to the
+// outer box GroupBox4 and lies exactly over Button10.
+void TForm1::Button10Click()
+{
+    lekarium::guarded(calc::gas::kFailureMessage, [&] {
+        const auto text = calc::gas::nitrousOxide(fieldText(general->Edit8->text()),
+                                                  fieldText(general->Edit9->text()),
+                                                  lekarium::decimalSeparator());
+        general->Label14->setCaption(shown(text));
+        general->Button10->hide();
+        general->Button11->show();
+    });
+}
+
+void TForm1::Button11Click()
+{
+    general->Edit8->clear();
+    general->Edit9->clear();
+    general->Button11->hide();
+    general->Button10->show();
+    general->Label14->setCaption(QString());
+}

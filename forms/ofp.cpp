@@ -1,12 +1,23 @@
 #include "ofp.h"
 
+#include "fluidneed.h"
+#include "guarded.h"
 #include "numbers.h"
 #include "separator.h"
 #include "ui_ofp.h"
+#include "widgets/crlabel.h"
 #include "widgets/keypress.h"
+#include "widgets/labelededit.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+using lekarium::fieldText;
+using lekarium::shown;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
@@ -15,17 +26,82 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(294, 115);
+
+    // The field's own label: black bold, 3 pixels above the blue field.
+    QLabel* caption = ui->LabeledEdit1->editLabel();
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    QPalette black = caption->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    caption->setPalette(black);
+    caption->adjustSize();
+    ui->LabeledEdit1->setLabelSpacing(3);
+
+    ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
+
+    auto* keys = new lekarium::KeyPressHook(
+        [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
+    keys->attach(ui->LabeledEdit1);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
 
 TForm2::~TForm2() = default;
+
+QPoint TForm2::centredOver(const QWidget& mainWindow) const
+{
+    const QRect outer = mainWindow.frameGeometry();
+    const QRect inner = mainWindow.geometry();
+    // The frame of a window not yet shown is not known; it has the same
+    // decorations as the main window, so it gets the same frame.
+    const int width = this->width() + (outer.width() - inner.width());
+    const int height = this->height() + (outer.height() - inner.height());
+    const int left = outer.left() + (outer.width() - width) / 2;
+    const int top = outer.top() + (outer.height() - height) / 2;
+    return {std::max(left, 0), std::max(top, 0)};
+}
+
+void TForm2::showFrom(const QWidget& mainWindow)
+{
+    if (!shownBefore_)
+        move(centredOver(mainWindow));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        shownBefore_ = true;
+    QWidget::showEvent(event);
+}
 
 void TForm2::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
 {
     key = calc::keyFilter(key, lekarium::decimalSeparator());
 }
 
-void TForm2::Button1Click() {}
-void TForm2::Button2Click() {}
+void TForm2::Button1Click()
+{
+    lekarium::guarded(calc::fluidneed::kFailureMessage, [&] {
+        const auto text = calc::fluidneed::compute(fieldText(ui->LabeledEdit1->text()),
+                                                   lekarium::decimalSeparator());
+        ui->Label1->setCaption(shown(text));
+        ui->Button2->show();
+        ui->Button1->hide();
+    });
+}
+
+void TForm2::Button2Click()
+{
+    ui->Button1->show();
+    ui->Button2->hide();
+    ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
+    ui->LabeledEdit1->clear();
+    ui->LabeledEdit1->setFocus();
+}
 
 void TForm2::changeEvent(QEvent* event)
 {

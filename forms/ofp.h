@@ -1,6 +1,10 @@
-// The physiological-need window: the hourly fluid need by body mass.
+// The physiological-need window: the hourly fluid need by body mass.  Created
+// hidden at start-up; "вычисление ОФП" on the infusions tab shows it.  Closing
+// it only hides it: the input, the result, the visible button and the place
+// stay until the program ends.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <memory>
 
@@ -16,13 +20,25 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
+    // Shows the window beside the main window, not modal, and brings it to the
+    // front.  The first time it is shown it is centred over `mainWindow`;
+    // afterwards it opens where it was last.
+    void showFrom(const QWidget& mainWindow);
+
+    // Where the window goes when first shown over `mainWindow`: centred by the
+    // outer (frame) sizes of both, each half dropping its fraction, a negative
+    // coordinate set to 0.
+    QPoint centredOver(const QWidget& mainWindow) const;
+
     void LabeledEdit1KeyPress(QLineEdit* sender, char32_t& key);
     void Button1Click();
     void Button2Click();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TForm2> ui;
+    bool shownBefore_ = false;
 };

@@ -1,0 +1,30 @@
+#include "desktop.h"
+
+#include <QDesktopServices>
+
+namespace lekarium {
+
+namespace {
+UrlOpener& opener()
+{
+    static UrlOpener current;
+    return current;
+}
+}  // namespace
+
+void openUrl(const QUrl& address)
+{
+    if (opener())
+        (void)opener()(address);
+    else
+        (void)QDesktopServices::openUrl(address);
+}
+
+UrlOpener setUrlOpener(UrlOpener replacement)
+{
+    UrlOpener old = std::move(opener());
+    opener() = std::move(replacement);
+    return old;
+}
+
+}  // namespace lekarium

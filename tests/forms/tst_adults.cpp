@@ -1,0 +1,329 @@
+// The adults sheet: body mass, Quetelet index, body surface, vital capacity,
+// precise body mass.
+#include "formtest.h"
+#include "lekarium.h"
+#include "widgets/labelededit.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace formtest;
+
+namespace {
+
+// Walks the focus chain from `first` and returns the names met, in order,
+// that are in `names`.
+QStringList focusOrder(QWidget* first, const QStringList& names)
+{
+    QStringList order;
+    QWidget* w = first;
+    do {
+        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return order;
+}
+
+bool navyBold(QWidget* w, QPalette::ColorRole role)
+{
+    return w->font().bold() && w->palette().color(role) == QColor(0, 0, 128);
+}
+
+}  // namespace
+
+class AdultsForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void groupBoxes_data();
+    void groupBoxes();
+    void controls();
+    void tabOrder();
+    void computeAndClear_data();
+    void computeAndClear();
+    void failureChangesNothing_data();
+    void failureChangesNothing();
+    void sexIsReadAtComputeAndKeptByClear_data();
+    void sexIsReadAtComputeAndKeptByClear();
+    void bodyMassLabelSizesItself();
+    void labeledEditsFilterKeysAndSitUnderTheirCaptions();
+
+private:
+    QRadioButton* radio(const char* name) { return find<QRadioButton>(form, name); }
+    RecordingMessages messages;
+    TForm1* form = nullptr;
+};
+
+void AdultsForm::init()
+{
+    messages.shown.clear();
+    lekarium::setMessageSink(&messages);
+    form = new TForm1;
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(0);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void AdultsForm::cleanup()
+{
+    delete form;
+    lekarium::setMessageSink(nullptr);
+}
+
+void AdultsForm::groupBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("GroupBox7") << "GroupBox7" << "расчет массы тела." << QRect(8, 8, 198, 89);
+    QTest::newRow("GroupBox8") << "GroupBox8" << "расчет индекса Кетле (массы тела)" << QRect(208, 96, 318, 99);
+    QTest::newRow("GroupBox9") << "GroupBox9" << "расчет площади тела" << QRect(208, 8, 317, 89);
+    QTest::newRow("GroupBox10") << "GroupBox10" << "расчет ЖЕЛ" << QRect(8, 96, 197, 99);
+    QTest::newRow("GroupBox19") << "GroupBox19" << "точное определение массы" << QRect(8, 200, 281, 137);
+}
+
+void AdultsForm::groupBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QRect, geometry);
+    auto* box = find<QGroupBox>(form, name);
+    QCOMPARE(box->parentWidget()->objectName(), QString("TabSheet3"));
+    QCOMPARE(box->title(), title);
+    QCOMPARE(box->geometry(), geometry);
+}
+
+void AdultsForm::controls()
+{
+    // Places where a clear button differs from its compute button, and the
+    // mended caption of the age field.
+    QCOMPARE(find<QWidget>(form, "Button18")->geometry(), QRect(117, 11, 75, 25));
+    QCOMPARE(find<QWidget>(form, "Button19")->geometry(), QRect(116, 11, 75, 25));
+    QCOMPARE(find<QWidget>(form, "Button34")->geometry(), QRect(144, 104, 128, 25));
+    QCOMPARE(find<QWidget>(form, "Button35")->geometry(), QRect(144, 104, 129, 25));
+    auto* age = find<QLabel>(form, "Label25");
+    QCOMPARE(age->text(), QString("возраст"));
+    QCOMPARE(age->pos(), QPoint(56, 52));
+    QCOMPARE(age->size(), age->sizeHint());
+    // The caption reaches into the result panel and is kept above it.
+    auto* box = find<QWidget>(form, "GroupBox10");
+    QVERIFY(box->children().indexOf(age) > box->children().indexOf(find<QWidget>(form, "Panel20")));
+
+    QCOMPARE(find<QWidget>(form, "Edit10")->toolTip(), QString("рост в  сантиметрах!"));
+    QCOMPARE(find<QWidget>(form, "Edit11")->toolTip(), QString("рост в метрах!"));
+    QCOMPARE(find<QWidget>(form, "Edit12")->toolTip(), QString());
+
+    // Clear buttons lie above their compute buttons.
+    for (const auto& [compute, clear] : {std::pair{"Button12", "Button13"}, {"Button14", "Button15"},
+                                         {"Button16", "Button17"}, {"Button18", "Button19"},
+                                         {"Button34", "Button35"}}) {
+        auto* c = find<QWidget>(form, compute);
+        const auto siblings = c->parentWidget()->children();
+        QVERIFY2(siblings.indexOf(find<QWidget>(form, clear)) > siblings.indexOf(c), clear);
+    }
+    // Bold navy fields and result labels; bold caption labels in the
+    // window-text colour.
+    for (const char* edit : {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
+                             "LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4"})
+        QVERIFY2(navyBold(find<QWidget>(form, edit), QPalette::Text), edit);
+    for (const char* label : {"Label16", "Label19", "Label22", "Label23", "Label45"})
+        QVERIFY2(navyBold(find<QWidget>(form, label), QPalette::WindowText), label);
+    for (const char* label : {"Label15", "Label17", "Label18", "Label20", "Label21", "Label24", "Label25"}) {
+        auto* l = find<QLabel>(form, label);
+        QVERIFY2(l->font().bold() && l->palette().color(QPalette::WindowText) != QColor(0, 0, 128), label);
+    }
+    QVERIFY(radio("RadioButton1")->isChecked() && !radio("RadioButton2")->isChecked());
+    QVERIFY(radio("RadioButton3")->isChecked() && !radio("RadioButton4")->isChecked());
+}
+
+void AdultsForm::tabOrder()
+{
+    const QStringList order{
+        "Edit10", "Button12", "Button13",
+        "Edit11", "Edit12", "Button14", "Button15", "RadioButton1", "RadioButton2",
+        "Edit13", "Edit14", "Button16", "Button17",
+        "RadioButton3", "RadioButton4", "Edit15", "Edit16", "Button18", "Button19",
+        "LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4", "Button34", "Button35",
+    };
+    QCOMPARE(focusOrder(find<QWidget>(form, "Edit10"), order), order);
+}
+
+void AdultsForm::computeAndClear_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("body mass") << QStringList{"Edit10"} << QStringList{"180"} << "Button12"
+                               << "Button13" << "Label16" << "масса тела= 75,0 кг";
+    QTest::newRow("quetelet, typed full stop") << QStringList{"Edit11", "Edit12"} << QStringList{"1.6", "67"}
+                                               << "Button14" << "Button15" << "Label19"
+                                               << "индекс Кетле= 26,17 идеальный вес";
+    QTest::newRow("body surface") << QStringList{"Edit13", "Edit14"} << QStringList{"170", "65"}
+                                  << "Button16" << "Button17" << "Label22" << "площадь тела равна 1,75";
+    QTest::newRow("vital capacity by age") << QStringList{"Edit15", "Edit16"} << QStringList{"30", "20"}
+                                           << "Button18" << "Button19" << "Label23"
+                                           << "жизненная емкость легких = 761,5";
+    QTest::newRow("precise mass")
+        << QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4"}
+        << QStringList{"160", "70", "15", "50"} << "Button34" << "Button35" << "Label45"
+        << "масса тела равна 53 кг";
+}
+
+void AdultsForm::computeAndClear()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, compute);
+    QFETCH(QString, clear);
+    QFETCH(QString, label);
+    QFETCH(QString, result);
+    for (int k = 0; k < fields.size(); ++k)
+        type(form, fields[k], keys[k]);
+    click(form, compute);
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(caption(form, label), result);
+    QCOMPARE(visible(form, {compute, clear}), QStringList{clear});
+    // Editing a field under a result changes nothing shown.
+    type(form, fields[0], "1");
+    QCOMPARE(caption(form, label), result);
+    click(form, clear);
+    for (const auto& f : fields)
+        QCOMPARE(find<QLineEdit>(form, f)->text(), QString());
+    QCOMPARE(caption(form, label), QString());
+    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
+}
+
+void AdultsForm::failureChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("body mass, empty height") << QStringList{"Edit10"} << QStringList{""} << "Button12"
+                                             << "Button13" << "Label16" << "заполняйте поля правильно!";
+    QTest::newRow("quetelet, height 0") << QStringList{"Edit11", "Edit12"} << QStringList{"0", "65"}
+                                        << "Button14" << "Button15" << "Label19" << "заполните все поля!";
+    QTest::newRow("body surface, empty mass") << QStringList{"Edit13", "Edit14"} << QStringList{"180", ""}
+                                              << "Button16" << "Button17" << "Label22"
+                                              << "не оставляйте поля пустыми!";
+    QTest::newRow("vital capacity, empty age") << QStringList{"Edit15", "Edit16"} << QStringList{"180", ""}
+                                               << "Button18" << "Button19" << "Label23"
+                                               << "не оставляйте поля ввода пустыми!";
+    QTest::newRow("precise mass, wrist and thigh 0")
+        << QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4"}
+        << QStringList{"170", "90", "0", "0"} << "Button34" << "Button35" << "Label45"
+        << "ошибка при вводе значений!";
+}
+
+void AdultsForm::failureChangesNothing()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, compute);
+    QFETCH(QString, clear);
+    QFETCH(QString, label);
+    QFETCH(QString, message);
+    for (int k = 0; k < fields.size(); ++k)
+        type(form, fields[k], keys[k]);
+    click(form, compute);
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.shown[0].kind, Recorded::Failure);
+    QCOMPARE(caption(form, label), QString());
+    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
+    for (int k = 0; k < fields.size(); ++k)
+        QCOMPARE(find<QLineEdit>(form, fields[k])->text(), keys[k]);
+}
+
+void AdultsForm::sexIsReadAtComputeAndKeptByClear_data()
+{
+    QTest::addColumn<QString>("women");
+    QTest::addColumn<QString>("men");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("forWomen");
+    QTest::newRow("quetelet") << "RadioButton2" << "RadioButton1" << QStringList{"Edit11", "Edit12"}
+                              << QStringList{"1,8", "65"} << "Button14" << "Button15" << "Label19"
+                              << "индекс Кетле= 20,06 идеальный вес";
+    QTest::newRow("vital capacity") << "RadioButton4" << "RadioButton3" << QStringList{"Edit15", "Edit16"}
+                                    << QStringList{"180", "30"} << "Button18" << "Button19" << "Label23"
+                                    << "жизненная емкость легких = 3375,0";
+}
+
+void AdultsForm::sexIsReadAtComputeAndKeptByClear()
+{
+    QFETCH(QString, women);
+    QFETCH(QString, men);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, compute);
+    QFETCH(QString, clear);
+    QFETCH(QString, label);
+    QFETCH(QString, forWomen);
+    QTest::mouseClick(find<QRadioButton>(form, women), Qt::LeftButton);
+    QVERIFY(!find<QRadioButton>(form, men)->isChecked());
+    for (int k = 0; k < fields.size(); ++k)
+        type(form, fields[k], keys[k]);
+    click(form, compute);
+    QCOMPARE(caption(form, label), forWomen);
+    // Switching back shows nothing new; clearing keeps the selection.
+    QTest::mouseClick(find<QRadioButton>(form, men), Qt::LeftButton);
+    QCOMPARE(caption(form, label), forWomen);
+    QTest::mouseClick(find<QRadioButton>(form, women), Qt::LeftButton);
+    click(form, clear);
+    QVERIFY(find<QRadioButton>(form, women)->isChecked());
+    // The other calculator's pair is independent.
+    const QString other = women == "RadioButton2" ? "RadioButton3" : "RadioButton1";
+    QVERIFY(find<QRadioButton>(form, other)->isChecked());
+}
+
+void AdultsForm::bodyMassLabelSizesItself()
+{
+    auto* label = find<lekarium::CrLabel>(form, "Label16");
+    QCOMPARE(label->geometry(), QRect(8, 8, 5, 13));
+    QVERIFY(!label->wordWrap());
+    find<QLineEdit>(form, "Edit10")->insert("1E300");   // pasted
+    click(form, "Button12");
+    QCOMPARE(label->caption(), QString("масса тела= 7,5E299 кг"));
+    QCOMPARE(label->pos(), QPoint(8, 8));
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->caption()));
+}
+
+void AdultsForm::labeledEditsFilterKeysAndSitUnderTheirCaptions()
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+    } fields[] = {
+        {"LabeledEdit1", "рост (см)", {8, 32, 57, 21}},
+        {"LabeledEdit2", "окружность живота (см)", {72, 32, 56, 21}},
+        {"LabeledEdit3", "окружность запястья (см)", {8, 72, 57, 21}},
+        {"LabeledEdit4", "окружность бедра (см)", {8, 112, 58, 21}},
+    };
+    for (const auto& f : fields) {
+        auto* edit = find<lekarium::LabeledEdit>(form, f.name);
+        QCOMPARE(edit->geometry(), f.geometry);
+        QCOMPARE(edit->labelText(), QString(f.caption));
+        QLabel* label = edit->editLabel();
+        QCOMPARE(label->x(), edit->x());
+        QCOMPARE(label->geometry().bottom() + 1 + 3, edit->y());
+        QVERIFY(label->isVisible());
+        type(form, f.name, "1a.5");
+        QCOMPARE(edit->text(), QString("1,5"));
+    }
+}
+
+LEKARIUM_FORM_TEST_MAIN(AdultsForm)
+#include "tst_adults.moc"

@@ -1,0 +1,420 @@
+// The children sheet: mass by age, body surface, mass lost and the airway
+// look-ups.
+#include "formtest.h"
+#include "lekarium.h"
+#include "widgets/clickgroupbox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+
+using namespace formtest;
+
+namespace {
+
+QStringList focusOrder(QWidget* first, const QStringList& names)
+{
+    QStringList order;
+    QWidget* w = first;
+    do {
+        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return order;
+}
+
+}  // namespace
+
+class ChildrenForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void groupBoxes_data();
+    void groupBoxes();
+    void controls();
+    void tabOrder();
+    void computeAndClear_data();
+    void computeAndClear();
+    void failureChangesNothing_data();
+    void failureChangesNothing();
+    void surfaceLabelsAppendToTheirPrompts_data();
+    void surfaceLabelsAppendToTheirPrompts();
+    void edit18TakesAnyCharacter();
+    void listsArePickOnly();
+    void maskChosenByMouseAndKeyboard();
+    void tubeShowsThreeLines();
+    void clickOnOwnAreaResets_data();
+    void clickOnOwnAreaResets();
+    void clickOnChildDoesNotReset_data();
+    void clickOnChildDoesNotReset();
+
+private:
+    QComboBox* combo(const char* name) { return find<QComboBox>(form, name); }
+    void choose(QComboBox* box, int index);
+    void pick(QComboBox* box, int index);
+    RecordingMessages messages;
+    TForm1* form = nullptr;
+};
+
+void ChildrenForm::init()
+{
+    messages.shown.clear();
+    lekarium::setMessageSink(&messages);
+    form = new TForm1;
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(1);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void ChildrenForm::cleanup()
+{
+    delete form;
+    lekarium::setMessageSink(nullptr);
+}
+
+// Chooses an item from the keyboard: Home, then Down to the item.
+void ChildrenForm::choose(QComboBox* box, int index)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int k = 0; k < index; ++k)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), index);
+}
+
+// Chooses an item with the mouse: opens the list and clicks the item.
+void ChildrenForm::pick(QComboBox* box, int index)
+{
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void ChildrenForm::groupBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("GroupBox11") << "GroupBox11" << "TabSheet4" << "масса тела у детей 1-8 лет" << QRect(8, 8, 249, 81);
+    QTest::newRow("GroupBox12") << "GroupBox12" << "TabSheet4" << "масса тела у детей 8-13 лет" << QRect(8, 96, 250, 84);
+    QTest::newRow("GroupBox13") << "GroupBox13" << "TabSheet4" << "площадь тела у детей" << QRect(264, 8, 257, 173);
+    QTest::newRow("GroupBox14") << "GroupBox14" << "GroupBox13" << "по массе" << QRect(8, 12, 241, 77);
+    QTest::newRow("GroupBox15") << "GroupBox15" << "GroupBox13" << "по возрасту" << QRect(8, 89, 241, 78);
+    QTest::newRow("GroupBox16") << "GroupBox16" << "TabSheet4" << "определение % потери массы" << QRect(8, 184, 250, 82);
+    QTest::newRow("GroupBox20") << "GroupBox20" << "TabSheet4" << "размеры ларингеальных масок" << QRect(8, 267, 249, 75);
+    QTest::newRow("GroupBox21") << "GroupBox21" << "TabSheet4" << "определение размера интубационной трубки" << QRect(264, 184, 256, 157);
+}
+
+void ChildrenForm::groupBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, title);
+    QFETCH(QRect, geometry);
+    auto* box = find<QGroupBox>(form, name);
+    QCOMPARE(box->parentWidget()->objectName(), parent);
+    QCOMPARE(box->title(), title);
+    QCOMPARE(box->geometry(), geometry);
+}
+
+void ChildrenForm::controls()
+{
+    QVERIFY(qobject_cast<lekarium::ClickGroupBox*>(find<QWidget>(form, "GroupBox20")));
+    QVERIFY(qobject_cast<lekarium::ClickGroupBox*>(find<QWidget>(form, "GroupBox21")));
+    QCOMPARE(find<QWidget>(form, "Button28")->geometry(), QRect(122, 24, 121, 25));
+    QCOMPARE(find<QWidget>(form, "Button29")->geometry(), QRect(121, 24, 121, 25));
+    QCOMPARE(find<QAbstractButton>(form, "Button29")->text(), QString("очистить"));
+    for (const char* b : {"Button21", "Button23", "Button25", "Button27"})
+        QCOMPARE(find<QAbstractButton>(form, b)->text(), QString("очистка"));
+    for (const auto& [compute, clear] : {std::pair{"Button20", "Button21"}, {"Button22", "Button23"},
+                                         {"Button24", "Button25"}, {"Button26", "Button27"},
+                                         {"Button28", "Button29"}}) {
+        auto* c = find<QWidget>(form, compute);
+        const auto siblings = c->parentWidget()->children();
+        QVERIFY2(siblings.indexOf(find<QWidget>(form, clear)) > siblings.indexOf(c), clear);
+    }
+    // The mask labels are larger, the tube label as the others; all navy bold.
+    for (const char* label : {"Label49", "Label50"}) {
+        auto* l = find<QLabel>(form, label);
+        QCOMPARE(l->font().pixelSize(), 16);
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    }
+    auto* tube = find<lekarium::CrLabel>(form, "Label56");
+    QCOMPARE(tube->geometry(), QRect(8, 7, 225, 90));
+    QVERIFY(tube->wordWrap() && tube->font().bold());
+    QCOMPARE(tube->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(caption(form, "Label30"), QString("S = "));
+    QCOMPARE(caption(form, "Label33"), QString("S = "));
+}
+
+void ChildrenForm::tabOrder()
+{
+    const QStringList order{
+        "Edit17", "Button20", "Button21", "Edit18", "Button22", "Button23",
+        "Edit19", "Button24", "Button25", "Edit20", "Button26", "Button27",
+        "Edit21", "Edit22", "Button28", "Button29", "ComboBox2", "ComboBox3",
+    };
+    QCOMPARE(focusOrder(find<QWidget>(form, "Edit17"), order), order);
+}
+
+void ChildrenForm::computeAndClear_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("1-8: typed 2.25") << QStringList{"Edit17"} << QStringList{"2.25"} << "Button20"
+                                     << "Button21" << "Label27" << "масса тела = 13,5";
+    // An age out of range is reported and the buttons swap all the same.
+    QTest::newRow("1-8: 8,5 too old") << QStringList{"Edit17"} << QStringList{"8,5"} << "Button20"
+                                      << "Button21" << "Label27" << "расчет до 8 лет!";
+    QTest::newRow("1-8: 0 too young") << QStringList{"Edit17"} << QStringList{"0"} << "Button20"
+                                      << "Button21" << "Label27" << "не, тут другая формула";
+    QTest::newRow("8-13: 10,5") << QStringList{"Edit18"} << QStringList{"10,5"} << "Button22"
+                                << "Button23" << "Label29" << "масса ребенка 31,5";
+    QTest::newRow("8-13: 7,9 out of range") << QStringList{"Edit18"} << QStringList{"7,9"} << "Button22"
+                                            << "Button23" << "Label29" << "неправильный возраст!";
+    QTest::newRow("8-13: 13,1 out of range") << QStringList{"Edit18"} << QStringList{"13,1"} << "Button22"
+                                             << "Button23" << "Label29" << "неправильный возраст!";
+    QTest::newRow("mass lost") << QStringList{"Edit21", "Edit22"} << QStringList{"30", "28"} << "Button28"
+                               << "Button29" << "Label36" << "процент потери массы тела = 6,7";
+}
+
+void ChildrenForm::computeAndClear()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, compute);
+    QFETCH(QString, clear);
+    QFETCH(QString, label);
+    QFETCH(QString, result);
+    for (int k = 0; k < fields.size(); ++k)
+        type(form, fields[k], keys[k]);
+    click(form, compute);
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(caption(form, label), result);
+    QCOMPARE(visible(form, {compute, clear}), QStringList{clear});
+    auto* l = find<lekarium::CrLabel>(form, label);
+    if (!l->wordWrap())
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(result));
+    click(form, clear);
+    for (const auto& f : fields)
+        QCOMPARE(find<QLineEdit>(form, f)->text(), QString());
+    QCOMPARE(caption(form, label), QString());
+    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
+}
+
+void ChildrenForm::failureChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1-8 empty") << QStringList{"Edit17"} << QStringList{""} << "Button20" << "Button21"
+                               << "Label27" << "" << "не оставляйте пустые поля!";
+    QTest::newRow("8-13 letters") << QStringList{"Edit18"} << QStringList{"abc"} << "Button22" << "Button23"
+                                  << "Label29" << "" << "не оставляйте пустыми поля ввода!";
+    QTest::newRow("surface by mass -90") << QStringList{"Edit19"} << QStringList{"-90"} << "Button24"
+                                         << "Button25" << "Label30" << "S = "
+                                         << "не оставляте пустыми поля ввода!";
+    QTest::newRow("surface by age empty") << QStringList{"Edit20"} << QStringList{""} << "Button26"
+                                          << "Button27" << "Label33" << "S = " << "введите цифры!";
+    QTest::newRow("mass lost, normal 0") << QStringList{"Edit21", "Edit22"} << QStringList{"0", "5"}
+                                         << "Button28" << "Button29" << "Label36" << ""
+                                         << "не оставляйте пустыми поля!";
+}
+
+void ChildrenForm::failureChangesNothing()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, compute);
+    QFETCH(QString, clear);
+    QFETCH(QString, label);
+    QFETCH(QString, start);
+    QFETCH(QString, message);
+    // -90 cannot be typed: the minus sign is filtered, so it is pasted.
+    for (int k = 0; k < fields.size(); ++k)
+        find<QLineEdit>(form, fields[k])->insert(keys[k]);
+    click(form, compute);
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(caption(form, label), start);
+    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
+}
+
+void ChildrenForm::surfaceLabelsAppendToTheirPrompts_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("cleared");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("by mass") << "Edit19" << "Button24" << "Button25" << "Label30" << "10"
+                             << "S = 0,5 кв м." << "S= " << "S= 0,5 кв м.";
+    QTest::newRow("by age") << "Edit20" << "Button26" << "Button27" << "Label33" << "5"
+                            << "S = 0,7 кв.м" << " S= " << " S= 0,7 кв.м";
+}
+
+void ChildrenForm::surfaceLabelsAppendToTheirPrompts()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, compute);
+    QFETCH(QString, clear);
+    QFETCH(QString, label);
+    QFETCH(QString, keys);
+    QFETCH(QString, first);
+    QFETCH(QString, cleared);
+    QFETCH(QString, second);
+    auto* l = find<lekarium::CrLabel>(form, label);
+    type(form, field, keys);
+    click(form, compute);
+    QCOMPARE(l->caption(), first);
+    QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(first));
+    QCOMPARE(visible(form, {compute, clear}), QStringList{clear});
+    click(form, clear);
+    QCOMPARE(l->caption(), cleared);
+    QCOMPARE(find<QLineEdit>(form, field)->text(), QString());
+    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
+    type(form, field, keys);
+    click(form, compute);
+    QCOMPARE(l->caption(), second);
+    QVERIFY(messages.shown.empty());
+}
+
+void ChildrenForm::edit18TakesAnyCharacter()
+{
+    type(form, "Edit18", "10.5a ");
+    QCOMPARE(find<QLineEdit>(form, "Edit18")->text(), QString("10.5a "));
+    // Its neighbour's field filters as ever.
+    type(form, "Edit17", "10.5a ");
+    QCOMPARE(find<QLineEdit>(form, "Edit17")->text(), QString("10,5"));
+    find<QLineEdit>(form, "Edit18")->clear();
+    type(form, "Edit18", "10.5");
+    click(form, "Button22");
+    QCOMPARE(messages.texts(), QStringList{"не оставляйте пустыми поля ввода!"});
+    QCOMPARE(caption(form, "Label29"), QString());
+}
+
+void ChildrenForm::listsArePickOnly()
+{
+    const QStringList masks{"менее 6,5", "6,5-20", "20-30", "30-70", "больше 70"};
+    const QStringList ages{"<1мес", "1 мес",  "2 мес",  "6 мес",  "1 год",
+                           "2 года", "3 года", "4 года", "5 лет",  "6 лет",
+                           "8 лет",  "9 лет",  "10 лет", "12 лет", "14 лет"};
+    for (const auto& [name, items] : {std::pair{"ComboBox2", masks}, {"ComboBox3", ages}}) {
+        QComboBox* box = combo(name);
+        QVERIFY(!box->isEditable());
+        QStringList shown;
+        for (int k = 0; k < box->count(); ++k)
+            shown << box->itemText(k);
+        QCOMPARE(shown, items);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QString());
+    }
+    QCOMPARE(caption(form, "Label49"), QString());
+    QCOMPARE(caption(form, "Label50"), QString());
+    QCOMPARE(caption(form, "Label56"), QString());
+}
+
+void ChildrenForm::maskChosenByMouseAndKeyboard()
+{
+    pick(combo("ComboBox2"), 2);
+    QCOMPARE(caption(form, "Label49"), QString("2,5"));
+    QCOMPARE(caption(form, "Label50"), QString("до 15"));
+    pick(combo("ComboBox2"), 4);
+    QCOMPARE(caption(form, "Label49"), QString("4"));
+    QCOMPARE(caption(form, "Label50"), QString("до 30"));
+    auto* size = find<QLabel>(form, "Label49");
+    QVERIFY(size->width() >= size->fontMetrics().horizontalAdvance("4"));
+    // The arrow keys choose too.
+    combo("ComboBox2")->setFocus();
+    QTest::keyClick(combo("ComboBox2"), Qt::Key_Up);
+    QCOMPARE(combo("ComboBox2")->currentIndex(), 3);
+    QCOMPARE(caption(form, "Label49"), QString("3"));
+    QCOMPARE(caption(form, "Label50"), QString("до 20"));
+}
+
+void ChildrenForm::tubeShowsThreeLines()
+{
+    choose(combo("ComboBox3"), 0);
+    QCOMPARE(caption(form, "Label56"),
+             QString("расстояние голосовая щель- карина 35мм;\rвнутренний диаметр 2,5. внешний 3,3;\r"
+                     "длинна от резцов 10см, от крыла носа 12см;"));
+    choose(combo("ComboBox3"), 1);
+    QCOMPARE(caption(form, "Label56").split('\r').value(1), QString("внутренний диаметр 3,0 внешний 4,2;"));
+    choose(combo("ComboBox3"), 13);
+    QCOMPARE(caption(form, "Label56").size(), 117);
+    QVERIFY(!caption(form, "Label56").contains('\n'));
+}
+
+void ChildrenForm::clickOnOwnAreaResets_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("mask caption") << "GroupBox20" << QPoint(40, 4);
+    QTest::newRow("mask empty area") << "GroupBox20" << QPoint(120, 70);
+    QTest::newRow("mask frame") << "GroupBox20" << QPoint(0, 40);
+    QTest::newRow("tube caption") << "GroupBox21" << QPoint(60, 4);
+    QTest::newRow("tube empty area") << "GroupBox21" << QPoint(200, 140);
+}
+
+void ChildrenForm::clickOnOwnAreaResets()
+{
+    QFETCH(QString, box);
+    QFETCH(QPoint, at);
+    const bool masks = box == "GroupBox20";
+    QComboBox* list = combo(masks ? "ComboBox2" : "ComboBox3");
+    choose(list, 1);
+    QTest::mouseClick(find<QWidget>(form, box), Qt::LeftButton, {}, at);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QString());
+    const QStringList labels = masks ? QStringList{"Label49", "Label50"} : QStringList{"Label56"};
+    for (const auto& l : labels)
+        QCOMPARE(caption(form, l), QString());
+    // The same item again shows its texts again.
+    choose(list, 1);
+    QCOMPARE(caption(form, labels[0]), QString(masks ? "2" : "расстояние голосовая щель- карина 35мм;\r"
+                                                           "внутренний диаметр 3,0 внешний 4,2;\r"
+                                                           "длинна от резцов 10см от крыла носа 12см"));
+}
+
+void ChildrenForm::clickOnChildDoesNotReset_data()
+{
+    QTest::addColumn<QString>("child");
+    QTest::newRow("caption label") << "Label46";
+    QTest::newRow("result panel") << "Panel3";
+    QTest::newRow("result label") << "Label49";
+    QTest::newRow("volume label") << "Label50";
+}
+
+void ChildrenForm::clickOnChildDoesNotReset()
+{
+    QFETCH(QString, child);
+    choose(combo("ComboBox2"), 0);
+    QWidget* w = find<QWidget>(form, child);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCOMPARE(combo("ComboBox2")->currentIndex(), 0);
+    QCOMPARE(caption(form, "Label49"), QString("1"));
+    QCOMPARE(caption(form, "Label50"), QString("2-3"));
+}
+
+LEKARIUM_FORM_TEST_MAIN(ChildrenForm)
+#include "tst_children.moc"

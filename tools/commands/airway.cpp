@@ -1,0 +1,38 @@
+// The airway look-ups of the children sheet: the chosen item's texts.
+#include "airway.h"
+#include "cli.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> indices(int count)
+{
+    std::vector<std::string> all;
+    for (int k = 0; k < count; ++k)
+        all.push_back(std::to_string(k));
+    return all;
+}
+
+// The size label, a line break, the cuff-volume label.
+const cli::Registration laryngealMask{{
+    "laryngeal-mask",
+    {},
+    {{"item", indices(calc::airway::kMaskCount)}},
+    [](const cli::Inputs& in) {
+        const auto mask = calc::airway::laryngealMask(std::stoi(in.choice("item")));
+        return cli::Outcome{std::string(mask->size) + '\r' + std::string(mask->cuff), {}};
+    },
+}};
+
+const cli::Registration trachealTube{{
+    "tracheal-tube",
+    {},
+    {{"item", indices(calc::airway::kTubeCount)}},
+    [](const cli::Inputs& in) {
+        return cli::Outcome{std::string(calc::airway::trachealTube(std::stoi(in.choice("item")))), {}};
+    },
+}};
+
+}  // namespace
