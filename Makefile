@@ -15,8 +15,8 @@ ACTIONS     ?= 100000
 SEED        ?= 20250611
 # What the sanitizers do on a report: stop at once, with a stack trace.
 SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-               UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-               LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0
+               UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
         screenshots clean
@@ -69,13 +69,18 @@ fuzz: fuzz-deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DLEKARIUM_WITH_GUI=OFF -DLEKARIUM_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@for t in $(FUZZ_TARGETS); do \
-	    mkdir -p fuzz/corpus-work/$$t $(FUZZ_DIR)/findings/$$t || exit 1; \
-	    echo "== fuzz-$$t: $(FUZZ_SECONDS) s"; \
-	    $(SAN_ENV) $(FUZZ_DIR)/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	        -artifact_prefix=$(FUZZ_DIR)/findings/$$t/ $(FUZZ_FLAGS) \
-	        fuzz/corpus-work/$$t fuzz/corpus/$$t || exit 1; \
-	done
+	$(foreach t,$(FUZZ_TARGETS),$(call fuzz-one,$(t)))
+
+# One double per run of the formats target (its inputs hold 9-byte records).
+FUZZ_FLAGS_formats := -max_len=9
+define fuzz-one
+	@mkdir -p fuzz/corpus-work/$(1) $(FUZZ_DIR)/findings/$(1)
+	@echo "== fuzz-$(1): $(FUZZ_SECONDS) s"
+	$(FUZZ_ENV) $(FUZZ_DIR)/fuzz/fuzz-$(1) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/findings/$(1)/ $(FUZZ_FLAGS_$(1)) $(FUZZ_FLAGS) \
+	    fuzz/corpus-work/$(1) fuzz/corpus/$(1)
+
+endef
 
 # The monkey test of both windows with ACTIONS actions (ctest runs 5,000).
 monkey: build

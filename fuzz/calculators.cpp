@@ -183,19 +183,20 @@ struct Observed {
 };
 Observed* observing = nullptr;
 
-cli::Outcome runOnce(const Run& run, Observed& observed, const std::string& what)
+cli::Outcome runOnce(const Run& run, Observed& observed)
 {
+    const auto what = [&] { return describe(run); };
     observing = &observed;
     try {
         cli::Outcome out = run.command->run(run.inputs);
         observing = nullptr;
         return out;
     } catch (const calc::FloatError& e) {
-        fuzz::finding("a failure left the calculator unreported (" + e.message() + "): " + what);
+        fuzz::finding("a failure left the calculator unreported (" + e.message() + "): " + what());
     } catch (const std::exception& e) {
-        fuzz::finding(std::string("an exception other than a calculator's failure: ") + e.what() + ": " + what);
+        fuzz::finding(std::string("an exception other than a calculator's failure: ") + e.what() + ": " + what());
     } catch (...) {
-        fuzz::finding("an exception other than a calculator's failure: " + what);
+        fuzz::finding("an exception other than a calculator's failure: " + what());
     }
 }
 
@@ -223,39 +224,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const Run run = decode(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::string what = describe(run);
+    const auto what = [&] { return describe(run); };
 
     Observed observed;
-    const cli::Outcome out = runOnce(run, observed, what);
+    const cli::Outcome out = runOnce(run, observed);
 
-    FUZZ_CHECK(observed.count <= 1, "one run caught more than one failure: " + what);
+    FUZZ_CHECK(observed.count <= 1, "one run caught more than one failure: " + what());
     if (observed.count == 1) {
-        FUZZ_CHECK(!out.message.empty(), "a failure reported as a success: " + what);
+        FUZZ_CHECK(!out.message.empty(), "a failure reported as a success: " + what());
         if (observed.message.front() == '\'')
             FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(observed.message), run.fieldTexts),
-                       "invalid number text naming no field's text: '" + printable(observed.message) + "': " + what);
+                       "invalid number text naming no field's text: '" + printable(observed.message) + "': " + what());
     }
     if (!out.message.empty()) {
         const auto& own = ownMessages();
         const bool isOwn = std::find(own.begin(), own.end(), out.message) != own.end();
         FUZZ_CHECK(isOwn || reliability::isDefaultFailureText(out.message, run.fieldTexts),
-                   "a message that is not one of the program's: '" + printable(out.message) + "': " + what);
+                   "a message that is not one of the program's: '" + printable(out.message) + "': " + what());
         if (observed.count == 1 && !isOwn)
             FUZZ_CHECK(out.message == calc::defaultFailureText(observed.message),
-                       "the default failure display shows another failure's text: " + what);
+                       "the default failure display shows another failure's text: " + what());
     }
 
     const bool utf8 = std::all_of(run.fieldTexts.begin(), run.fieldTexts.end(),
                                   [](const std::string& t) { return validUtf8(t); });
     if (utf8) {
-        FUZZ_CHECK(validUtf8(out.label), "a label that is not valid UTF-8: '" + printable(out.label) + "': " + what);
-        FUZZ_CHECK(validUtf8(out.message), "a message that is not valid UTF-8: " + what);
+        FUZZ_CHECK(validUtf8(out.label), "a label that is not valid UTF-8: '" + printable(out.label) + "': " + what());
+        FUZZ_CHECK(validUtf8(out.message), "a message that is not valid UTF-8: " + what());
     }
-    FUZZ_CHECK(!showsNanOrInf(out.label), "a label showing nan or inf: '" + printable(out.label) + "': " + what);
+    FUZZ_CHECK(!showsNanOrInf(out.label), "a label showing nan or inf: '" + printable(out.label) + "': " + what());
 
     Observed again;
-    const cli::Outcome second = runOnce(run, again, what);
+    const cli::Outcome second = runOnce(run, again);
     FUZZ_CHECK(second.label == out.label && second.message == out.message,
-               "a second run gives another outcome: " + what);
+               "a second run gives another outcome: " + what());
     return 0;
 }

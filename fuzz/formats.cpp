@@ -225,36 +225,37 @@ Shape shapeOf(const std::string& t, char sep)
     return s;
 }
 
-void checkText(const std::string& text, double v, const Format& f, char sep, const std::string& what)
+template <class What>
+void checkText(const std::string& text, double v, const Format& f, char sep, const What& what)
 {
     for (const char c : text)
         FUZZ_CHECK((c >= '0' && c <= '9') || c == sep || c == '-' || c == 'E',
-                   "a character other than digits, the separator, '-', 'E' in '" + text + "': " + what);
+                   "a character other than digits, the separator, '-', 'E' in '" + text + "': " + what());
     const Shape s = shapeOf(text, sep);
-    FUZZ_CHECK(s.ok, "malformed text '" + text + "': " + what);
+    FUZZ_CHECK(s.ok, "malformed text '" + text + "': " + what());
     const std::string allDigits = s.integer + s.fraction;
     FUZZ_CHECK(!s.negative || allDigits.find_first_not_of('0') != std::string::npos,
-               "a minus sign before zero in '" + text + "': " + what);
-    FUZZ_CHECK(!s.negative || v < 0, "a minus sign for a positive value in '" + text + "': " + what);
+               "a minus sign before zero in '" + text + "': " + what());
+    FUZZ_CHECK(!s.negative || v < 0, "a minus sign for a positive value in '" + text + "': " + what());
 
     if (s.exponentForm) {
-        FUZZ_CHECK(s.integer.size() == 1 && s.integer != "0", "fallback form without one leading digit other than 0 in '" + text + "': " + what);
-        FUZZ_CHECK(s.fraction.empty() || s.fraction.back() != '0', "fallback form with a trailing zero in '" + text + "': " + what);
-        FUZZ_CHECK(static_cast<int>(allDigits.size()) <= f.precision, "fallback form with more digits than the precision in '" + text + "': " + what);
+        FUZZ_CHECK(s.integer.size() == 1 && s.integer != "0", "fallback form without one leading digit other than 0 in '" + text + "': " + what());
+        FUZZ_CHECK(s.fraction.empty() || s.fraction.back() != '0', "fallback form with a trailing zero in '" + text + "': " + what());
+        FUZZ_CHECK(static_cast<int>(allDigits.size()) <= f.precision, "fallback form with more digits than the precision in '" + text + "': " + what());
         if (!f.general)
-            FUZZ_CHECK(s.exponent >= f.precision, "fixed fallback form with an exponent below the precision in '" + text + "': " + what);
+            FUZZ_CHECK(s.exponent >= f.precision, "fixed fallback form with an exponent below the precision in '" + text + "': " + what());
         else
-            FUZZ_CHECK(s.exponent >= 15 || s.exponent < -4, "general fallback form between 0,0001 and 10^15 in '" + text + "': " + what);
+            FUZZ_CHECK(s.exponent >= 15 || s.exponent < -4, "general fallback form between 0,0001 and 10^15 in '" + text + "': " + what());
     } else if (!f.general) {
-        FUZZ_CHECK(static_cast<int>(s.fraction.size()) == f.decimals, "a fixed text without exactly d decimals: '" + text + "': " + what);
-        FUZZ_CHECK(static_cast<int>(s.integer.size()) <= f.precision, "a fixed text with more integer digits than the precision: '" + text + "': " + what);
-        FUZZ_CHECK(s.integer.size() == 1 || s.integer[0] != '0', "a leading zero in '" + text + "': " + what);
+        FUZZ_CHECK(static_cast<int>(s.fraction.size()) == f.decimals, "a fixed text without exactly d decimals: '" + text + "': " + what());
+        FUZZ_CHECK(static_cast<int>(s.integer.size()) <= f.precision, "a fixed text with more integer digits than the precision: '" + text + "': " + what());
+        FUZZ_CHECK(s.integer.size() == 1 || s.integer[0] != '0', "a leading zero in '" + text + "': " + what());
     } else {
-        FUZZ_CHECK(s.fraction.empty() || s.fraction.back() != '0', "a trailing zero in the general format '" + text + "': " + what);
-        FUZZ_CHECK(s.integer.size() == 1 || s.integer[0] != '0', "a leading zero in '" + text + "': " + what);
+        FUZZ_CHECK(s.fraction.empty() || s.fraction.back() != '0', "a trailing zero in the general format '" + text + "': " + what());
+        FUZZ_CHECK(s.integer.size() == 1 || s.integer[0] != '0', "a leading zero in '" + text + "': " + what());
         FUZZ_CHECK(allDigits.find_first_not_of('0') == std::string::npos
                        || allDigits.size() - allDigits.find_first_not_of('0') <= 15,
-                   "more than 15 significant digits in '" + text + "': " + what);
+                   "more than 15 significant digits in '" + text + "': " + what());
     }
 }
 
@@ -266,7 +267,7 @@ void checkRecord(const std::uint8_t* data)
     std::memcpy(&v, data + 1, sizeof v);
     if (!std::isfinite(v))
         return;
-    const std::string what = describe(v, f, sep);
+    const auto what = [&] { return describe(v, f, sep); };
 
     const std::string text = f.general ? calc::formatGeneral(v, sep)
                                        : calc::formatFixed(v, f.precision, f.decimals, sep);
@@ -274,13 +275,14 @@ void checkRecord(const std::uint8_t* data)
 
     // Against the reference.
     const calc::Digits g = calc::decimalDigits(v, f.precision, f.decimals);
+    const std::vector<Eighteen> candidates = v == 0 ? std::vector<Eighteen>{} : eighteenDigits(v);
     bool matched = false;
     if (v == 0) {
         matched = g.digits.empty() && !g.negative && g.exponent == 0;
         FUZZ_CHECK(text == (f.general ? "0" : writeFixed(g, f.precision, f.decimals, sep)),
-                   "zero is written as '" + text + "': " + what);
+                   "zero is written as '" + text + "': " + what());
     } else {
-        for (const Eighteen& c : eighteenDigits(v)) {
+        for (const Eighteen& c : candidates) {
             const calc::Digits r = roundDigits(c, v < 0, f.precision, f.decimals);
             const std::string expected = f.general ? writeGeneral(r, sep)
                                                    : writeFixed(r, f.precision, f.decimals, sep);
@@ -289,34 +291,34 @@ void checkRecord(const std::uint8_t* data)
         }
     }
     FUZZ_CHECK(matched, "the digits '" + g.digits + "' E" + std::to_string(g.exponent) + " or the text '"
-                            + text + "' differ from the reference: " + what);
+                            + text + "' differ from the reference: " + what());
 
     // Reading the text back.
     long double back = 0;
     try {
         back = calc::readExtended(text, sep);
     } catch (const calc::FloatError&) {
-        fuzz::finding("the text '" + text + "' does not read back: " + what);
+        fuzz::finding("the text '" + text + "' does not read back: " + what());
     }
-    const int e = v == 0 ? 0 : eighteenDigits(v).front().exponent;
+    const int e = v == 0 ? 0 : candidates.front().exponent;
     const int n = std::min(e + f.decimals, f.precision);
     const long double bound = v == 0 ? 0.0L
                                      : 0.5L * std::pow(10.0L, static_cast<long double>(e - n))
                                            + 2 * std::pow(10.0L, static_cast<long double>(e - 18));
     FUZZ_CHECK(std::fabs(back - static_cast<long double>(v)) <= bound * (1 + 1e-12L) + LDBL_TRUE_MIN,
-               "the text '" + text + "' reads back further than half a unit of its last digit: " + what);
+               "the text '" + text + "' reads back further than half a unit of its last digit: " + what());
 
     double stored = 0;
     try {
         stored = calc::readNumber(text, sep);
     } catch (const calc::FloatError& err) {
         FUZZ_CHECK(err.kind() == calc::FailureKind::Overflow && std::fabs(back) > DBL_MAX,
-                   "the text '" + text + "' fails to read back as a double: " + what);
+                   "the text '" + text + "' fails to read back as a double: " + what());
         return;
     }
     const std::string again = f.general ? calc::formatGeneral(stored, sep)
                                         : calc::formatFixed(stored, f.precision, f.decimals, sep);
-    FUZZ_CHECK(again == text, "formatting the value read back from '" + text + "' gives '" + again + "': " + what);
+    FUZZ_CHECK(again == text, "formatting the value read back from '" + text + "' gives '" + again + "': " + what());
 }
 
 }  // namespace

@@ -124,9 +124,9 @@ std::vector<std::string> failureMessages(const std::string& calcDir)
         buffer << in.rdbuf();
         const std::string source = buffer.str();
 
-        // An identifier k...Message..., then '=', then the literal.
-        for (std::size_t at = source.find("Message"); at != std::string::npos;
-             at = source.find("Message", at + 1)) {
+        // An identifier k...Failure..., then '=', then the literal.
+        for (std::size_t at = source.find("Failure"); at != std::string::npos;
+             at = source.find("Failure", at + 1)) {
             std::size_t begin = at;
             while (begin > 0 && isIdentifierChar(source[begin - 1]))
                 --begin;

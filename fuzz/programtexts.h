@@ -3,9 +3,10 @@
 // the calculators and the monkey test of the windows.
 //
 // The calculators' own failure messages are read from their headers, where
-// each stands as a constant such as
+// each stands as a constant whose name starts with k and holds "Failure":
 //     inline constexpr std::string_view kFailureMessage = "введите цифры!";
-// so a new calculator's message is known without editing this list.
+//     inline constexpr std::string_view kBodyMassFailure = "...";
+// so a new calculator's message is known without editing a list.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@
 namespace reliability {
 
 // The string literal of every constant whose name starts with k and contains
-// "Message", assigned in the headers calc/*.h under `calcDir` (by default the
+// "Failure", assigned in the headers calc/*.h under `calcDir` (by default the
 // source tree's calc/), escapes resolved and adjacent literals joined.
 std::vector<std::string> failureMessages(const std::string& calcDir = LEKARIUM_CALC_SOURCE_DIR);
 

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char sep = data[0] == ',' || data[0] == '.' ? static_cast<char>(data[0])
                                                       : (data[0] & 1 ? '.' : ',');
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string shown = "'" + printable(text) + "' under '" + sep + "'";
+    const auto shown = [&] { return "'" + printable(text) + "' under '" + sep + "'"; };
 
     const Syntax syntax = scan(text, sep);
     long double x = 0;
@@ -120,13 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read = true;
     } catch (const calc::FloatError& e) {
         FUZZ_CHECK(e.kind() == calc::FailureKind::InvalidNumberText,
-                   "readExtended failed with another kind than invalid number text: " + shown);
+                   "readExtended failed with another kind than invalid number text: " + shown());
         FUZZ_CHECK(e.message() == "'" + std::string(text) + "' is not a valid floating point value",
-                   "readExtended's message does not hold the whole text: " + shown);
+                   "readExtended's message does not hold the whole text: " + shown());
     }
 
     if (!syntax.valid) {
-        FUZZ_CHECK(!read, "readExtended took a text outside the number syntax: " + shown);
+        FUZZ_CHECK(!read, "readExtended took a text outside the number syntax: " + shown());
     } else {
         const std::string digits = syntax.digits.empty() ? "0" : syntax.digits;
         const long long k = syntax.exponent - syntax.fractionDigits;
@@ -142,14 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         if (!read) {
             FUZZ_CHECK(std::fabs(reference) >= nearMax || integer >= nearMax,
-                       "readExtended refused a number in the extended range: " + shown);
+                       "readExtended refused a number in the extended range: " + shown());
         } else {
-            FUZZ_CHECK(std::isfinite(x), "readExtended gave a value that is not finite: " + shown);
-            FUZZ_CHECK(std::signbit(x) == syntax.negative, "readExtended lost the sign: " + shown);
+            FUZZ_CHECK(std::isfinite(x), "readExtended gave a value that is not finite: " + shown());
+            FUZZ_CHECK(std::signbit(x) == syntax.negative, "readExtended lost the sign: " + shown());
             const long double error = std::fabs(x - reference);
             FUZZ_CHECK(error <= 1e-15L * std::fabs(reference) + 2 * LDBL_TRUE_MIN
                            || (std::isinf(reference) && std::fabs(x) >= nearMax),
-                       "readExtended's value is off: " + shown);
+                       "readExtended's value is off: " + shown());
         }
     }
 
@@ -157,22 +157,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read) {
         FUZZ_CHECK(failsWith([&] { calc::readNumber(text, sep); },
                              calc::FailureKind::InvalidNumberText, message),
-                   "readNumber did not fail as readExtended did: " + shown);
+                   "readNumber did not fail as readExtended did: " + shown());
     } else if (std::isinf(static_cast<double>(x))) {
         FUZZ_CHECK(failsWith([&] { calc::readNumber(text, sep); }, calc::FailureKind::Overflow,
                              message),
-                   "readNumber did not fail as overflow beyond the double range: " + shown);
+                   "readNumber did not fail as overflow beyond the double range: " + shown());
     } else {
         double d = 0;
         try {
             d = calc::readNumber(text, sep);
         } catch (const calc::FloatError& e) {
-            fuzz::finding("readNumber failed on a value in the double range: " + shown + ": "
+            fuzz::finding("readNumber failed on a value in the double range: " + shown() + ": "
                           + e.message());
         }
         const double expected = static_cast<double>(x);
         FUZZ_CHECK(d == expected && std::signbit(d) == std::signbit(expected),
-                   "readNumber is not readExtended rounded to a double: " + shown);
+                   "readNumber is not readExtended rounded to a double: " + shown());
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // The main window's frame, the shared key filter and the two message paths.
 #include "formtest.h"
+#include "guarded.h"
 #include "lekarium.h"
 #include "numbers.h"
 #include "ofp.h"
@@ -152,7 +153,7 @@ void Shell::unguardedFailureReachesDefaultDisplay()
 {
     QPushButton button("x");
     QObject::connect(&button, &QPushButton::clicked, &button,
-                     [] { calc::readNumber("", ','); });
+                     [] { lekarium::unguarded([] { calc::readNumber("", ','); }); });
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&button, Qt::LeftButton);
