@@ -90,6 +90,7 @@ monkey: build
 # How reading a number and every calculator cope with megabytes of input.
 long-input: build
 	./$(BUILD_DIR)/fuzz/long-input 1
+	./$(BUILD_DIR)/tests/long-input-window 1
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots

@@ -61,6 +61,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <utility>
 
 using namespace formtest;
 
@@ -68,7 +69,7 @@ namespace {
 
 // What an action acted on: the control that received it, and how.
 struct Acted {
-    enum How { Nothing, Click, Keys, Paste, List, Window } how = Nothing;
+    enum How { Nothing, Click, Keys, Paste, List, Window, Fill } how = Nothing;
     QWidget* control = nullptr;
     QString what;
 };
@@ -78,6 +79,14 @@ struct Place {
     std::vector<QAbstractButton*> computes;
     std::vector<QAbstractButton*> clears;
 };
+
+// A control's name, with its window's where that is not the main window
+// (both windows have a Button1).
+QString nameOf(const QWidget* w)
+{
+    const QWidget* window = w->window();
+    return window->inherits("TForm1") ? w->objectName() : window->objectName() + "." + w->objectName();
+}
 
 bool isClear(const QAbstractButton* b)
 {
@@ -136,6 +145,8 @@ private:
     Acted chooseListItem();
     Acted keyOnFocus();
     Acted switchTab();
+    Acted fillAndCompute();
+    void enterNumber(QLineEdit* field);
     Acted toggleForm2();
 
     template <class T>
@@ -160,7 +171,12 @@ private:
     std::vector<std::string> ownMessages;
     std::set<QAbstractButton*> clickedNow;   // buttons that sent clicked in this action
     std::map<std::string, long> tally;        // actions by kind
+    struct Outcomes {
+        long results = 0, failures = 0, clears = 0;
+    };
+    std::map<QString, Outcomes> outcomes;     // by compute button
     long shownByButton = 0;
+    QAbstractButton* pendingClick = nullptr;
     int linksOpened = 0;
 
     std::mt19937_64 rng;
@@ -300,7 +316,7 @@ void Monkey::findPlaces()
         }
         if (place.computes.empty())
             QFAIL(qPrintable("a clear button with no compute button under it: "
-                             + place.clears.front()->objectName()));
+                             + nameOf(place.clears.front())));
         places.push_back(place);
     }
 }
@@ -338,8 +354,20 @@ void Monkey::fail(const QString& why)
         }                             \
     } while (0)
 
-void Monkey::check(const Snapshot& before, const Acted& acted)
+// The list whose open popup holds `w`, or `w` itself.
+QWidget* listOf(QWidget* w)
 {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* list = qobject_cast<QComboBox*>(p))
+            return list;
+    return w;
+}
+
+void Monkey::check(const Snapshot& before, const Acted& given)
+{
+    Acted acted = given;
+    if (acted.control)
+        acted.control = listOf(acted.control);
     // Which calculator the action may change: that of the control acted on;
     // for a compute or clear button, that of its place's compute button and
     // the buttons of the place (the nitrous-oxide clear button lies in the
@@ -383,21 +411,24 @@ void Monkey::check(const Snapshot& before, const Acted& acted)
 
     for (auto* l : labels)
         MONKEY_CHECK(l->caption() == before.labels.at(l) || mayChange(l),
-                     l->objectName() + " of " + calculatorOf(l)->objectName() + " changed from '"
+                     nameOf(l) + " of " + calculatorOf(l)->objectName() + " changed from '"
                          + before.labels.at(l) + "' to '" + l->caption() + "'");
+    const auto filled = [&](QLineEdit* f) {
+        return acted.how == Acted::Fill && calculatorOf(acted.control)->isAncestorOf(f);
+    };
     for (auto* f : fields)
-        MONKEY_CHECK(f->text() == before.fields.at(f) || mayChange(f)
+        MONKEY_CHECK(f->text() == before.fields.at(f) || mayChange(f) || filled(f)
                          || (f == acted.control && acted.how != Acted::Click),
-                     f->objectName() + " of " + calculatorOf(f)->objectName() + " changed");
+                     nameOf(f) + " of " + calculatorOf(f)->objectName() + " changed");
     for (auto* b : buttons)
         MONKEY_CHECK((!b->isHidden()) == before.shown.at(b) || mayChange(b),
-                     b->objectName() + " of " + calculatorOf(b)->objectName() + " was shown or hidden");
+                     nameOf(b) + " of " + calculatorOf(b)->objectName() + " was shown or hidden");
 
     for (const Place& p : places) {
         const auto shownOf = [](const std::vector<QAbstractButton*>& bs) {
             return std::count_if(bs.begin(), bs.end(), [](QAbstractButton* b) { return !b->isHidden(); });
         };
-        const QString names = p.computes.front()->objectName();
+        const QString names = nameOf(p.computes.front());
         if (p.clears.empty()) {
             MONKEY_CHECK(shownOf(p.computes) == static_cast<long>(p.computes.size()), names + " was hidden");
             continue;
@@ -416,13 +447,17 @@ void Monkey::check(const Snapshot& before, const Acted& acted)
             continue;
         const bool isCompute = std::find(p.computes.begin(), p.computes.end(), clicked) != p.computes.end();
         const bool isClearButton = std::find(p.clears.begin(), p.clears.end(), clicked) != p.clears.end();
+        if (isCompute)
+            ++(failed ? outcomes[names].failures : outcomes[names].results);
+        else if (isClearButton)
+            ++outcomes[names].clears;
         if (isCompute && failed) {
             for (auto* l : labels)
-                MONKEY_CHECK(l->caption() == before.labels.at(l), "a failed compute changed " + l->objectName());
+                MONKEY_CHECK(l->caption() == before.labels.at(l), "a failed compute changed " + nameOf(l));
             for (auto* f : fields)
-                MONKEY_CHECK(f->text() == before.fields.at(f), "a failed compute changed " + f->objectName());
+                MONKEY_CHECK(f->text() == before.fields.at(f), "a failed compute changed " + nameOf(f));
             for (auto* b : buttons)
-                MONKEY_CHECK((!b->isHidden()) == before.shown.at(b), "a failed compute showed or hid " + b->objectName());
+                MONKEY_CHECK((!b->isHidden()) == before.shown.at(b), "a failed compute showed or hid " + nameOf(b));
         } else if (isCompute) {
             MONKEY_CHECK(shownOf(p.clears) == 1, "a successful compute did not show the clear button at " + names);
         } else if (isClearButton) {
@@ -626,6 +661,44 @@ Acted Monkey::switchTab()
     return {Acted::Click, bar, "tab " + QString::number(index) + " of " + tab->objectName()};
 }
 
+// Types a plausible number into a field, as the user does after emptying it:
+// one to three digits, sometimes a decimal comma (typed as a full stop or a
+// comma) and a digit or two.
+void Monkey::enterNumber(QLineEdit* f)
+{
+    f->setFocus();
+    sendKey(f, Qt::Key_Home, QString());
+    sendKey(f, Qt::Key_End, QString(), Qt::ShiftModifier);
+    sendKey(f, Qt::Key_Delete, QString());
+    QString number = QString::number(below(below(2) ? 200 : 10));
+    if (below(3) == 0)
+        number += (below(2) ? "." : ",") + QString::number(below(100));
+    for (const QChar c : number)
+        QTest::keyClick(f, c.toLatin1());
+}
+
+// The user fills every field of a calculator with numbers, then presses its
+// compute button: the way to its results.
+Acted Monkey::fillAndCompute()
+{
+    std::vector<QAbstractButton*> computes;
+    for (const Place& p : places)
+        for (auto* b : p.computes)
+            if (b->isVisible())
+                computes.push_back(b);
+    if (computes.empty())
+        return {};
+    QAbstractButton* button = computes[static_cast<std::size_t>(below(static_cast<int>(computes.size())))];
+    QString typed;
+    for (auto* f : calculatorOf(button)->findChildren<QLineEdit*>())
+        if (f->isVisible() && below(10) != 0) {
+            enterNumber(f);
+            typed += " " + f->objectName() + "=" + f->text();
+        }
+    pendingClick = button;   // the next action presses it
+    return {Acted::Fill, button, "fill" + typed + " for " + nameOf(button)};
+}
+
 // Form2 is shown through the main window's "вычисление ОФП" button when that
 // is on show, else as the button would (the window is not always on its tab).
 Acted Monkey::toggleForm2()
@@ -664,8 +737,33 @@ Acted Monkey::act()
         {6, "click anywhere", &Monkey::clickAnywhere},
         {6, "key on the focus", &Monkey::keyOnFocus},
         {9, "switch tabs", &Monkey::switchTab},
+        {8, "fill and compute", &Monkey::fillAndCompute},
         {3, "show or close Form2", &Monkey::toggleForm2},
     };
+    // An open list (a click on a list opens it) takes the next action: a key
+    // or a click on one of its items, or Escape.
+    if (auto* popup = QApplication::activePopupWidget()) {
+        QWidget* list = listOf(popup->focusWidget() ? popup->focusWidget() : popup);
+        auto* combo = qobject_cast<QComboBox*>(list);
+        if (combo && below(2) == 0) {
+            const int item = below(combo->count());
+            const QRect r = combo->view()->visualRect(combo->model()->index(item, combo->modelColumn()));
+            QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            if (combo->view()->isVisible())
+                combo->hidePopup();
+            return {Acted::List, combo, "click item " + QString::number(item) + " of the open " + nameOf(combo)};
+        }
+        static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space};
+        const Qt::Key key = keys[below(static_cast<int>(std::size(keys)))];
+        QWidget* target = popup->focusWidget() ? popup->focusWidget() : popup;
+        sendKey(target, key, key == Qt::Key_Return ? QString(QChar(13)) : key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        if (combo && key != Qt::Key_Escape && below(2) == 0 && combo->view()->isVisible())
+            combo->hidePopup();
+        return {Acted::List, list, "key " + QString::number(key, 16) + " on the open " + nameOf(list)};
+    }
+    if (QAbstractButton* button = std::exchange(pendingClick, nullptr); button && button->isVisible())
+        return clickAt(button->window(), button->mapTo(button->window(), button->rect().center()),
+                       "click " + nameOf(button) + " after filling");
     int total = 0;
     for (const Kind& k : kinds)
         total += k.weight;
@@ -707,6 +805,10 @@ void Monkey::randomActions()
     for (const auto& [kind, n] : tally)
         summary += QStringLiteral(" %1 %2;").arg(QString::fromUtf8(kind)).arg(n);
     qInfo("actions by kind:%s", qPrintable(summary));
+    summary.clear();
+    for (const auto& [button, o] : outcomes)
+        summary += QStringLiteral(" %1 %2/%3/%4;").arg(button).arg(o.results).arg(o.failures).arg(o.clears);
+    qInfo("results/failures/clears by compute button:%s", qPrintable(summary));
 }
 
 LEKARIUM_FORM_TEST_MAIN(Monkey)
