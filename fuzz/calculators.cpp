@@ -22,10 +22,10 @@
 //   - every failure that the guard catches is a calc::FloatError of one of the
 //     four kinds, with that kind's own message (invalid number text: the
 //     text of one of the fields), and the run reports it: a failure message;
-//   - the outcome is either a label text and no message, or a message that is
-//     one of the program's own: a calculator's failure message (from the
-//     kFailureMessage constants of calc/*.h) or the default failure display's
-//     text for the failure;
+//   - the outcome is either a label text (not empty) and no message, or a
+//     message that is one of the program's own: a calculator's failure
+//     message (from the k...Failure constants of calc/*.h) or the default
+//     failure display's text for the failure;
 //   - the texts are valid UTF-8 when the fields are, and a label never shows
 //     "nan" or "inf";
 //   - running again gives the same outcome (no hidden state).
@@ -236,6 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(observed.message), run.fieldTexts),
                        "invalid number text naming no field's text: '" + printable(observed.message) + "': " + what());
     }
+    FUZZ_CHECK(!out.message.empty() || !out.label.empty(), "a success with an empty label: " + what());
     if (!out.message.empty()) {
         const auto& own = ownMessages();
         const bool isOwn = std::find(own.begin(), own.end(), out.message) != own.end();

@@ -3,28 +3,31 @@
 //
 // The controls are found by walking the windows (input fields, buttons, radio
 // buttons, lists, clickable group boxes, tabs, result labels), so calculators
-// added later are covered without an edit here.  Actions: typing printable
-// and control characters, pasting random text (Shift+Insert), clicking at
-// random points of visible controls (the click goes to whatever lies on top
-// there, as the user's would), choosing list items by mouse and keyboard,
-// keys on the focused control, switching tabs, showing and closing Form2.
+// added later are covered without an edit here.  Actions: typing printable,
+// non-ASCII and control characters and editing keys, pasting random text
+// (Shift+Insert), clicking at random points of visible controls (the click
+// goes to whatever lies on top there, as the user's would), choosing list
+// items by mouse and keys, keys on the focused control, switching tabs,
+// filling a calculator's fields with numbers and pressing its compute button,
+// showing Form2 through "вычисление ОФП" and closing it.
 //
 // After each action:
-//   - each compute/clear pair (buttons at one place, the clear one captioned
-//     "очистка" or "очистить") shows exactly one of them; where one place has
-//     two compute buttons (the temperature calculator) exactly one of those is
-//     shown; a button with no clear button is never hidden;
+//   - each compute/clear place (buttons overlapping in one calculator, the
+//     clear one captioned "очистка" or "очистить") shows exactly one of them;
+//     where one place has two compute buttons (the temperature calculator)
+//     exactly one of those is shown; a button with no clear button is never
+//     hidden;
 //   - a compute click that shows a message changes nothing in the window; one
-//     without a message shows the clear button in place of the compute
-//     button; a clear click shows the compute button and no message;
+//     without a message shows the clear button; a clear click shows the
+//     compute button and no message;
 //   - a result label, an input field or a button changes only when a button,
 //     list or group box of its own calculator (its nearest group box, or the
 //     window where there is none) was acted on; a typed or pasted text
 //     changes only its own field;
 //   - every message shown is one of the program's own: a calculator's failure
-//     message (the kFailureMessage constants of calc/*.h), or the default
-//     failure display's English text for the text of one of the fields;
-//   - nothing crashes, and no action takes longer than a minute.
+//     message (the k...Failure constants of calc/*.h), or the default failure
+//     display's English text for the text of one of the fields;
+//   - nothing crashes, and no action takes a minute.
 //
 // LEKARIUM_MONKEY_ACTIONS (default 5000) and LEKARIUM_MONKEY_SEED (default
 // 20250611) set the run; make monkey ACTIONS=N SEED=S runs it from the
