@@ -19,7 +19,7 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
-        screenshots clean
+        screenshots package clean
 
 all: build
 
@@ -94,6 +94,13 @@ long-input: build
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
+	# A high-density screen: the window at a device pixel ratio of 2.
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
+	cp $(BUILD_DIR)/screenshots-x2/general.png docs/screenshots/general-x2.png
+
+# The Debian package, built with CPack: $(BUILD_DIR)/lekarium_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR)

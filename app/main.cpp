@@ -1,12 +1,22 @@
 // Lekarium: bedside calculators for anaesthesia and intensive care.
 #include "application.h"
 #include "lekarium.h"
+#include "lekarium_version.h"
 #include "ofp.h"
 #include "separator.h"
+
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     lekarium::Application app(argc, argv);
+    // No display name: on X11 it would be added to every window's caption.  The
+    // message boxes' caption comes from the program file's name, not from these.
+    QCoreApplication::setOrganizationName(QStringLiteral(LEKARIUM_COMPANY));
+    QCoreApplication::setApplicationName(QStringLiteral(LEKARIUM_APPLICATION_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEKARIUM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LEKARIUM_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lekarium.png")));
     lekarium::readDecimalSeparator();
     lekarium::applyLook(app);
 

@@ -1,6 +1,8 @@
 // lekarium-calc: the calculators of the Lekarium window on the command line.
 #include "cli.h"
+#include "lekarium_version.h"
 #include "numbers.h"
+#include "selftest.h"
 
 #include <clocale>
 #include <cstdio>
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::string_view kHelp =
     "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C]\n"
-    "       lekarium-calc --list | --help\n"
+    "       lekarium-calc --list | --self-test | --version | --help\n"
     "\n"
     "Runs one calculator of the Lekarium window as if its fields held the given\n"
     "texts and its compute button were pressed.  Each field holds the text exactly\n"
@@ -25,7 +27,10 @@ constexpr std::string_view kHelp =
     "action failed), line breaks as newlines.  stderr: the message the window would\n"
     "show.  Exit status: 0 success, 1 the calculator's failure, 2 a usage error.\n"
     "\n"
-    "--list prints every NAME with its fields and choices.\n";
+    "--list prints every NAME with its fields and choices.\n"
+    "--self-test runs every calculator on its worked examples, one line each, and\n"
+    "exits with status 1 if any of them fails.\n"
+    "--version prints the version record.\n";
 
 void writeText(std::ostream& out, const std::string& text)
 {
@@ -78,6 +83,13 @@ int main(int argc, char** argv)
         list();
         return 0;
     }
+    if (first == "--version") {
+        std::cout << "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
+                     " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")\n";
+        return 0;
+    }
+    if (first == "--self-test")
+        return selftest::run(selftest::examples(), cli::commands(), std::cout, LEKARIUM_VERSION) ? 1 : 0;
 
     const cli::Command* command = nullptr;
     for (const auto& c : cli::commands())

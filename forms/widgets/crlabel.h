@@ -1,9 +1,20 @@
 // A label that keeps its caption exactly as the program wrote it, carriage
 // returns included, and shows each carriage return as a line break.  Its text
 // is plain (no rich text) and starts at the top left, as result labels do.
+//
+// A result can be copied into a patient's record: the text is selectable with
+// the mouse, Ctrl+C copies the selection, and the context menu's "Копировать"
+// copies the selection or, with nothing selected, the whole text.  The label
+// never takes the keyboard focus, so the tab order stays that of the window:
+// Ctrl+C reaches it from whichever control has the focus, and a press of the
+// mouse elsewhere or a move of the focus ends the selection, as leaving a
+// focused text would.  One label of the program holds a selection at a time.
+// Copied line breaks are newlines.
 #pragma once
 
 #include <QLabel>
+
+class QAction;
 
 namespace lekarium {
 
@@ -15,8 +26,25 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // The selected text as it is copied (line breaks as newlines).
+    QString selectedResult() const;
+    void clearSelection();
+    // Puts the selection, or the whole text when nothing is selected, on the
+    // clipboard.
+    void copy();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void selectionMayHaveChanged();
+
     QString caption_;
+    QAction* copySelection_;   // Ctrl+C; enabled while this label holds a selection
 };
 
 }  // namespace lekarium

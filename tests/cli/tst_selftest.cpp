@@ -1,0 +1,144 @@
+// lekarium-calc --self-test and --version; the self-test's runner on commands
+// of this test's own, so that every way of failing is seen to fail.
+#include "lekarium_version.h"
+#include "selftest.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <sstream>
+
+namespace {
+
+struct Run {
+    QStringList out;
+    QString err;
+    int status = -1;
+};
+
+Run tool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
+    p.waitForFinished(60000);
+    Run r;
+    r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+cli::Command fixed(const std::string& name, const std::string& label, const std::string& message = {})
+{
+    return {name, {"value"}, {{"to", {"a", "b"}}},
+            [=](const cli::Inputs&) { return cli::Outcome{label, message}; }};
+}
+
+}  // namespace
+
+class SelfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCalculatorPasses();
+    void version();
+    void failuresAreReported_data();
+    void failuresAreReported();
+    void inputsReachTheCommand();
+};
+
+void SelfTest::everyCalculatorPasses()
+{
+    const Run r = tool({"--self-test"});
+    QCOMPARE(r.err, QString());
+    QVERIFY(!r.out.isEmpty());
+    QCOMPARE(r.out.last(), QString("21 passed, 0 failed (lekarium-calc " LEKARIUM_VERSION ")"));
+    QCOMPARE(r.status, 0);
+
+    // One line per calculator, in the order of --list, none left out.
+    QStringList listed;
+    for (const QString& line : tool({"--list"}).out)
+        listed << line.section(' ', 0, 0);
+    QStringList tested;
+    for (const QString& line : r.out.mid(0, r.out.size() - 1)) {
+        QVERIFY2(line.startsWith("ok    "), qPrintable(line));
+        tested << line.mid(6).section(' ', 0, 0);
+    }
+    QCOMPARE(tested, listed);
+}
+
+void SelfTest::version()
+{
+    const Run r = tool({"--version"});
+    QCOMPARE(r.out, QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
+    QCOMPARE(r.status, 0);
+}
+
+void SelfTest::failuresAreReported_data()
+{
+    QTest::addColumn<std::string>("label");     // what the command shows
+    QTest::addColumn<std::string>("message");
+    QTest::addColumn<QString>("expectedLine");   // the report line of the calculator
+    QTest::newRow("right result") << std::string("a\rb") << std::string()
+                                  << "ok    calc                 1 examples";
+    QTest::newRow("another result")
+        << std::string("a\rc") << std::string()
+        << "FAIL  calc                 --value=1 --to=b: got \"a\\nc\", expected \"a\\nb\"";
+    QTest::newRow("a failure where a result is due")
+        << std::string("a\rb") << std::string("oops")
+        << "FAIL  calc                 --value=1 --to=b: got message \"oops\", expected none";
+}
+
+void SelfTest::failuresAreReported()
+{
+    QFETCH(std::string, label);
+    QFETCH(std::string, message);
+    QFETCH(QString, expectedLine);
+    const std::vector<selftest::Calculator> table{
+        {"calc", {{{{"value", "1"}, {"to", "b"}}, "a\rb", ""}}},
+    };
+    std::ostringstream out;
+    const int failed = selftest::run(table, {fixed("calc", label, message)}, out, "9.9");
+    const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+    const bool passes = expectedLine.startsWith("ok");
+    QCOMPARE(lines, (QStringList{expectedLine, passes ? "1 passed, 0 failed (lekarium-calc 9.9)"
+                                                      : "0 passed, 1 failed (lekarium-calc 9.9)"}));
+    QCOMPARE(failed, passes ? 0 : 1);
+}
+
+// The runner gives the command the example's fields and choices, the defaults
+// for the rest and the comma; a calculator missing or an option it does not
+// know is a failure, and one failing example fails the calculator.
+void SelfTest::inputsReachTheCommand()
+{
+    cli::Command echo{"echo", {"value", "other"}, {{"to", {"a", "b"}}}, [](const cli::Inputs& in) {
+                          const auto field = [&](const std::string& name) {
+                              const auto it = in.fields.find(name);
+                              return it == in.fields.end() ? std::string() : it->second;
+                          };
+                          return cli::Outcome{field("value") + "|" + field("other") + "|"
+                                                  + in.choices.at("to") + "|" + in.separator,
+                                              {}};
+                      }};
+    const std::vector<selftest::Calculator> table{
+        {"echo", {{{{"value", "1,5"}}, "1,5||a|,", ""}, {{{"to", "b"}, {"other", "x"}}, "|x|b|,", ""}}},
+        {"echo", {{{{"value", "1"}}, "1||a|,", ""}, {{{"value", "2"}}, "wrong", ""}}},
+        {"echo", {{{{"unknown", "1"}}, "", ""}}},
+        {"echo", {{{{"to", "c"}}, "", ""}}},
+        {"missing", {{{}, "", ""}}},
+    };
+    std::ostringstream out;
+    const int failed = selftest::run(table, {echo}, out, "9.9");
+    const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{
+                        "ok    echo                 2 examples",
+                        "FAIL  echo                 --value=2: got \"2||a|,\", expected \"wrong\"",
+                        "FAIL  echo                 --unknown=1: no option --unknown=1",
+                        "FAIL  echo                 --to=c: no option --to=c",
+                        "FAIL  missing              not available",
+                        "1 passed, 4 failed (lekarium-calc 9.9)",
+                    }));
+    QCOMPARE(failed, 4);
+}
+
+QTEST_APPLESS_MAIN(SelfTest)
+#include "tst_selftest.moc"

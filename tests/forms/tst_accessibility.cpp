@@ -1,0 +1,223 @@
+// What a screen reader finds in both windows: every input field named by its
+// caption label, every button by its caption, every result label by the text
+// it shows, all of it reachable through the accessibility tree.
+#include "formtest.h"
+#include "lekarium.h"
+#include "ofp.h"
+#include "widgets/radiogroup.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSet>
+
+using namespace formtest;
+
+namespace {
+
+// Every object the accessibility tree of `window` reaches, with its interface.
+QHash<QObject*, QAccessibleInterface*> walk(QWidget* window)
+{
+    QHash<QObject*, QAccessibleInterface*> found;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* iface = pending.takeLast();
+        if (!iface || !iface->isValid())
+            continue;
+        if (iface->object())
+            found.insert(iface->object(), iface);
+        for (int k = 0; k < iface->childCount(); ++k)
+            pending << iface->child(k);
+    }
+    return found;
+}
+
+QString name(QAccessibleInterface* iface)
+{
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<not in the tree>");
+}
+
+}  // namespace
+
+class Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fieldsAreNamedByTheirCaptions_data();
+    void fieldsAreNamedByTheirCaptions();
+    void listsAreLabelledByTheirCaptions_data();
+    void listsAreLabelledByTheirCaptions();
+    void nothingLacksAName_data();
+    void nothingLacksAName();
+    void resultLabelsExposeTheirText();
+    void aChangedCaptionRenamesItsField();
+
+private:
+    QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form1; }
+    RecordingMessages messages;
+    TForm1* form1 = nullptr;
+    TForm2* form2 = nullptr;
+};
+
+void Accessibility::init()
+{
+    lekarium::setMessageSink(&messages);
+    form1 = new TForm1;
+    form2 = new TForm2;
+    form1->setForm2(form2);
+    form1->show();
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+}
+
+void Accessibility::cleanup()
+{
+    delete form2;
+    delete form1;
+    lekarium::setMessageSink(nullptr);
+}
+
+void Accessibility::fieldsAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("caption");
+    const QList<QStringList> rows{
+        {"Form1", "Edit1", "температура"},
+        {"Form1", "Edit2", "% р-ра."},
+        {"Form1", "Edit3", "объем в мл"},
+        {"Form1", "Edit4", "кол-во мг"},
+        {"Form1", "Edit5", "объем р-ра"},
+        {"Form1", "Edit6", "давление на манометре"},
+        {"Form1", "Edit7", "емкость пустого баллона (л)"},
+        {"Form1", "Edit8", "масса полного баллона (кг)"},
+        {"Form1", "Edit9", "масса пустого баллона (кг)"},
+        {"Form1", "Edit10", "рост (см)"},
+        {"Form1", "Edit11", "рост в м"},
+        {"Form1", "Edit12", "масса тела"},
+        {"Form1", "Edit13", "рост (см)"},
+        {"Form1", "Edit14", "масса"},
+        {"Form1", "Edit15", "рост (см)"},
+        {"Form1", "Edit16", "возраст"},
+        {"Form1", "LabeledEdit1", "рост (см)"},
+        {"Form1", "LabeledEdit2", "окружность живота (см)"},
+        {"Form1", "LabeledEdit3", "окружность запястья (см)"},
+        {"Form1", "LabeledEdit4", "окружность бедра (см)"},
+        {"Form1", "Edit17", "возраст"},
+        {"Form1", "Edit18", "возраст"},
+        {"Form1", "Edit19", "масса"},
+        {"Form1", "Edit20", "года"},
+        {"Form1", "Edit21", "мт в N"},
+        {"Form1", "Edit22", "мт факт."},
+        {"Form1", "Edit23", "мг в ампуле:"},
+        {"Form1", "Edit24", "масса тела (кг):"},
+        {"Form1", "Edit25", "к-во растворителя (мл):"},
+        {"Form1", "Edit26", "% ожога"},
+        {"Form1", "Edit27", "ОФП (мл)"},
+        {"Form1", "Edit28", "масса тела"},
+        {"Form1", "Edit29", "взрослая доза"},
+        {"Form1", "Edit30", "возраст ребенка"},
+        {"Form2", "LabeledEdit1", "Масса тела"},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(qPrintable(r[0] + ' ' + r[1] + " -> " + r[2])) << r[0] << r[1] << r[2];
+}
+
+void Accessibility::fieldsAreNamedByTheirCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, caption);
+    const auto tree = walk(this->window(window));
+    QCOMPARE(name(tree.value(find<QLineEdit>(this->window(window), field))), caption);
+}
+
+// On Linux a list's name is its chosen item; the caption is its label.
+void Accessibility::listsAreLabelledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ComboBox2 -> масса тела") << "ComboBox2" << "масса тела";
+    QTest::newRow("ComboBox3 -> возраст") << "ComboBox3" << "возраст";
+}
+
+void Accessibility::listsAreLabelledByTheirCaptions()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, caption);
+    QAccessibleInterface* iface = walk(form1).value(find<QComboBox>(form1, list));
+    QVERIFY(iface);
+    QStringList labels;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    // the caption first, then the group box around it
+    QVERIFY2(!labels.isEmpty() && labels.first() == caption, qPrintable(labels.join(", ")));
+}
+
+void Accessibility::nothingLacksAName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Form1") << "Form1";
+    QTest::newRow("Form2") << "Form2";
+}
+
+void Accessibility::nothingLacksAName()
+{
+    QFETCH(QString, window);
+    QWidget* w = this->window(window);
+    const auto tree = walk(w);
+    int fields = 0, buttons = 0, results = 0;
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        const QString what = child->objectName();
+        QAccessibleInterface* iface = tree.value(child);
+        if (auto* field = qobject_cast<QLineEdit*>(child)) {
+            ++fields;
+            QVERIFY2(iface, qPrintable(what + " is not in the tree"));
+            // Named by a caption label of its own, not by its group box.
+            bool captioned = false;
+            for (QLabel* label : w->findChildren<QLabel*>())
+                captioned = captioned || (label->buddy() == field && label->text() == name(iface));
+            QVERIFY2(!name(iface).isEmpty() && captioned, qPrintable(what + ": " + name(iface)));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            ++buttons;
+            QVERIFY2(iface, qPrintable(what + " is not in the tree"));
+            QVERIFY2(!name(iface).isEmpty(), qPrintable(what));
+            if (!button->text().isEmpty())
+                QCOMPARE(name(iface), button->text());
+        } else if (auto* label = qobject_cast<lekarium::CrLabel*>(child)) {
+            ++results;
+            QVERIFY2(iface, qPrintable(what + " is not in the tree"));
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(what + " has a name of its own"));
+            QCOMPARE(name(iface), label->text());
+        }
+    }
+    // The walk met the controls the windows have.
+    if (window == "Form1")
+        QCOMPARE((QList<int>{fields, results}), (QList<int>{34, 21}));
+    else
+        QCOMPARE((QList<int>{fields, buttons, results}), (QList<int>{1, 2, 1}));
+}
+
+// Whatever a result label shows, a screen reader hears; an empty label at
+// start is no exception, so write into every one.
+void Accessibility::resultLabelsExposeTheirText()
+{
+    for (QWidget* w : {static_cast<QWidget*>(form1), static_cast<QWidget*>(form2)}) {
+        const auto tree = walk(w);
+        for (auto* label : w->findChildren<lekarium::CrLabel*>()) {
+            label->setCaption(QStringLiteral("итог\r") + label->objectName());
+            QCOMPARE(name(tree.value(label)), QStringLiteral("итог\n") + label->objectName());
+        }
+    }
+}
+
+void Accessibility::aChangedCaptionRenamesItsField()
+{
+    QTest::mouseClick(find<lekarium::RadioGroup>(form1, "RadioGroup1")->button(1), Qt::LeftButton);
+    QCOMPARE(name(walk(form1).value(find<QLineEdit>(form1, "Edit1"))), QString("t по Цельсию"));
+}
+
+LEKARIUM_FORM_TEST_MAIN(Accessibility)
+#include "tst_accessibility.moc"
