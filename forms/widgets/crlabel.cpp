@@ -79,6 +79,14 @@ CrLabel::CrLabel(QWidget* parent) : QLabel(parent), copySelection_(new QAction(t
     watchSelections();
 }
 
+// A label going away gives up its selection before it stops being a CrLabel:
+// the watch must never see it half destroyed.
+CrLabel::~CrLabel()
+{
+    if (owner == this)
+        owner = nullptr;
+}
+
 void CrLabel::setCaption(const QString& caption)
 {
     clearSelection();   // a new text starts unselected
