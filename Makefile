@@ -66,9 +66,9 @@ fuzz-deps: deps
 # $(FUZZ_DIR)/findings/<target>/crash-*: copy it into fuzz/corpus/<target>/ to
 # keep it as a regression test.
 fuzz: fuzz-deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DLEKARIUM_WITH_GUI=OFF -DLEKARIUM_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz-,$(FUZZ_TARGETS))
 	$(foreach t,$(FUZZ_TARGETS),$(call fuzz-one,$(t)))
 
 # One double per run of the formats target (its inputs hold 9-byte records).
@@ -85,6 +85,7 @@ endef
 # The monkey test of both windows with ACTIONS actions (ctest runs 5,000).
 monkey: build
 	LEKARIUM_MONKEY_ACTIONS=$(ACTIONS) LEKARIUM_MONKEY_SEED=$(SEED) QT_QPA_PLATFORM=offscreen \
+	    QTEST_FUNCTION_TIMEOUT=86400000 \
 	    ./$(BUILD_DIR)/tests/forms_tst_monkey
 
 # How reading a number and every calculator cope with megabytes of input.

@@ -79,8 +79,9 @@ CrLabel::CrLabel(QWidget* parent) : QLabel(parent), copySelection_(new QAction(t
     watchSelections();
 }
 
-// A label going away gives up its selection before it stops being a CrLabel:
-// the watch must never see it half destroyed.
+// A label that goes while holding the selection stops being its owner here,
+// before QLabel's destructor sends the events of its parts going: the watch
+// would otherwise see it through `owner` when it is no longer a CrLabel.
 CrLabel::~CrLabel()
 {
     if (owner == this)

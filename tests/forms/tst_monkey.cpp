@@ -149,6 +149,7 @@ private:
     Acted keyOnFocus();
     Acted switchTab();
     Acted fillAndCompute();
+    Acted selectInLabel();
     void enterNumber(QLineEdit* field);
     Acted toggleForm2();
 
@@ -266,6 +267,15 @@ void Monkey::cleanupTestCase()
     running = false;
     if (watchdog.joinable())
         watchdog.join();
+    // The user selects a result to copy, then ends the program: the windows go
+    // while a label holds a selection.
+    for (auto* l : reachable(labels))
+        if (!l->caption().isEmpty()) {
+            QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+            QTest::mouseMove(l, QPoint(l->width() - 2, l->height() - 2));
+            QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, QPoint(l->width() - 2, l->height() - 2));
+            break;
+        }
     delete form1;
     delete form2;
     lekarium::setMessageSink(nullptr);
@@ -702,6 +712,28 @@ Acted Monkey::fillAndCompute()
     return {Acted::Fill, button, "fill" + typed + " for " + nameOf(button)};
 }
 
+// The user drags across a result label to select some of its text (to copy
+// it), or presses Ctrl+C.
+Acted Monkey::selectInLabel()
+{
+    const auto candidates = reachable(labels);
+    if (candidates.empty())
+        return {};
+    lekarium::CrLabel* l = candidates[static_cast<std::size_t>(below(static_cast<int>(candidates.size())))];
+    if (below(4) == 0) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : l->window();
+        sendKey(focus, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
+        return {Acted::Keys, focus, "Ctrl+C with a selection in " + nameOf(l) + " possible"};
+    }
+    const QPoint from(below(l->width()), below(l->height()));
+    const QPoint to(below(l->width()), below(l->height()));
+    QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(l, (from + to) / 2);
+    QTest::mouseMove(l, to);
+    QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, to);
+    return {Acted::Click, l, "drag across " + nameOf(l)};
+}
+
 // Form2 is shown through the main window's "вычисление ОФП" button when that
 // is on show, else as the button would (the window is not always on its tab).
 Acted Monkey::toggleForm2()
@@ -741,6 +773,7 @@ Acted Monkey::act()
         {6, "key on the focus", &Monkey::keyOnFocus},
         {9, "switch tabs", &Monkey::switchTab},
         {8, "fill and compute", &Monkey::fillAndCompute},
+        {3, "select in a result label", &Monkey::selectInLabel},
         {3, "show or close Form2", &Monkey::toggleForm2},
     };
     // An open list (a click on a list opens it) takes the next action: a key
