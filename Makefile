@@ -2,10 +2,24 @@
 BUILD_DIR   ?= build
 BUILD_TYPE  ?= RelWithDebInfo
 O0_DIR      ?= build-O0
+SAN_DIR     ?= build-sanitize
+FUZZ_DIR    ?= build-fuzz
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS   ?=
+FUZZ_TARGETS := read_number formats calculators
+# make monkey: user actions over both windows, and the random seed.
+ACTIONS     ?= 100000
+SEED        ?= 20250611
+# What the sanitizers do on a report: stop at once, with a stack trace.
+SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+               UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-O0 screenshots package bench clean
+.PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
+        screenshots package bench clean
 
 all: build
 
@@ -34,6 +48,51 @@ test-O0: deps
 	cmake --build $(O0_DIR) -j $(JOBS)
 	ctest --test-dir $(O0_DIR) --output-on-failure -j $(JOBS)
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (g++),
+# in its own build directory; any report fails.
+test-sanitize: deps
+	cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	    -DLEKARIUM_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SAN_DIR) -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+
+# libFuzzer needs Clang and its runtime, which the plain build does not.
+fuzz-deps: deps
+	@LEKARIUM_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps
+
+# Every fuzz target for FUZZ_SECONDS each, under ASan and UBSan.  New inputs
+# collect in fuzz/corpus-work/<target>/ (not versioned), seeded from
+# fuzz/corpus/<target>/; a finding stops the run and is saved as
+# $(FUZZ_DIR)/findings/<target>/crash-*: copy it into fuzz/corpus/<target>/ to
+# keep it as a regression test.
+fuzz: fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DLEKARIUM_WITH_GUI=OFF -DLEKARIUM_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz-,$(FUZZ_TARGETS))
+	$(foreach t,$(FUZZ_TARGETS),$(call fuzz-one,$(t)))
+
+# One double per run of the formats target (its inputs hold 9-byte records).
+FUZZ_FLAGS_formats := -max_len=9
+define fuzz-one
+	@mkdir -p fuzz/corpus-work/$(1) $(FUZZ_DIR)/findings/$(1)
+	@echo "== fuzz-$(1): $(FUZZ_SECONDS) s"
+	$(FUZZ_ENV) $(FUZZ_DIR)/fuzz/fuzz-$(1) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/findings/$(1)/ $(FUZZ_FLAGS_$(1)) $(FUZZ_FLAGS) \
+	    fuzz/corpus-work/$(1) fuzz/corpus/$(1)
+
+endef
+
+# The monkey test of both windows with ACTIONS actions (ctest runs 5,000).
+monkey: build
+	LEKARIUM_MONKEY_ACTIONS=$(ACTIONS) LEKARIUM_MONKEY_SEED=$(SEED) QT_QPA_PLATFORM=offscreen \
+	    QTEST_FUNCTION_TIMEOUT=86400000 \
+	    ./$(BUILD_DIR)/tests/forms_tst_monkey
+
+# How reading a number and every calculator cope with megabytes of input.
+long-input: build
+	./$(BUILD_DIR)/fuzz/long-input 1
+	./$(BUILD_DIR)/tests/long-input-window 1
+
 # Benchmarks against baselines measured in the same run; writes
 # docs/performance.md.  Needs a few packages more than the build and the tests.
 BENCH_PACKAGES ?= libbenchmark-dev hyperfine time
@@ -55,4 +114,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(O0_DIR)
+	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR)

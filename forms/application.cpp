@@ -20,9 +20,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const calc::FloatError& e) {
-        if (QWidget* grabber = QWidget::mouseGrabber())
-            grabber->releaseMouse();
-        messageSink().defaultFailure(QString::fromStdString(calc::defaultFailureText(e.message())));
+        showDefaultFailure(e);
         return true;
     }
 }

@@ -20,6 +20,23 @@ void guarded(std::string_view failureMessage, Work&& work)
     }
 }
 
+// The compute action without a guard of its own (the child dose): a failure
+// ends the work at once and goes to the default failure display, exactly as a
+// failure leaving the handler would.  It is caught here, at the handler's
+// edge, and not left to unwind through Qt's event delivery: Qt's libraries are
+// built without exception support, so unwinding through them skips their
+// clean-up (each failure leaked the mouse event's data), and Qt leaves an
+// exception escaping a slot undefined.
+template <class Work>
+void unguarded(Work&& work)
+{
+    try {
+        work();
+    } catch (const calc::FloatError& e) {
+        showDefaultFailure(e);
+    }
+}
+
 // Text of a field as the calculators read it.
 inline std::string fieldText(const QString& text) { return text.toStdString(); }
 inline QString shown(const std::string& text) { return QString::fromStdString(text); }

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
+#include <limits>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -37,6 +38,12 @@ TForm1::TForm1(QWidget* parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(555, 402);
     move(258, 136);
+
+    // An input field has no limit of length, like the platform's edit field:
+    // Qt's default would cut a pasted text at 32767 characters, changing what
+    // it says ("5", 40000 blanks, "x" would read as 5).
+    for (auto* field : findChildren<QLineEdit*>())
+        field->setMaxLength(std::numeric_limits<int>::max());
 
     attachKeyFilters();
     connectGeneralTab();

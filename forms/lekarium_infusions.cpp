@@ -89,12 +89,14 @@ void TForm1::Button33Click()
 // default failure display, and the label and buttons stay as they were.
 void TForm1::Button36Click()
 {
-    const auto text = calc::childdose::compute(fieldText(infusions->Edit29->text()),
-                                               fieldText(infusions->Edit30->text()),
-                                               lekarium::decimalSeparator());
-    infusions->Label54->setCaption(shown(text));
-    infusions->Button36->hide();
-    infusions->Button37->show();
+    lekarium::unguarded([&] {
+        const auto text = calc::childdose::compute(fieldText(infusions->Edit29->text()),
+                                                   fieldText(infusions->Edit30->text()),
+                                                   lekarium::decimalSeparator());
+        infusions->Label54->setCaption(shown(text));
+        infusions->Button36->hide();
+        infusions->Button37->show();
+    });
 }
 
 void TForm1::Button37Click()

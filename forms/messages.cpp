@@ -1,10 +1,12 @@
 #include "messages.h"
 
 #include "numbers.h"
+#include "x87.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 namespace lekarium {
 
@@ -50,6 +52,13 @@ MessageSink& messageSink()
 {
     static DialogMessages dialogs;
     return current ? *current : dialogs;
+}
+
+void showDefaultFailure(const calc::FloatError& failure)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    messageSink().defaultFailure(QString::fromStdString(calc::defaultFailureText(failure.message())));
 }
 
 MessageSink* setMessageSink(MessageSink* sink)

@@ -8,6 +8,10 @@
 
 class QMessageBox;
 
+namespace calc {
+class FloatError;
+}
+
 namespace lekarium {
 
 class MessageSink {
@@ -30,6 +34,10 @@ public:
 };
 
 MessageSink& messageSink();
+
+// The default failure display of a failure: a mouse grab is released, then
+// the failure kind's message with its full stop is shown.
+void showDefaultFailure(const calc::FloatError& failure);
 // Replaces the sink (nullptr: back to the message boxes); returns the old one.
 MessageSink* setMessageSink(MessageSink* sink);
 

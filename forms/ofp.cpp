@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <limits>
 
 using lekarium::fieldText;
 using lekarium::shown;
@@ -39,6 +40,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->LabeledEdit1->setLabelSpacing(3);
 
     ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
+    // No limit of length, as in the main window's fields.
+    ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
 
     auto* keys = new lekarium::KeyPressHook(
         [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
@@ -99,6 +102,8 @@ void TForm2::Button2Click()
     ui->Button1->show();
     ui->Button2->hide();
     ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
+    // No limit of length, as in the main window's fields.
+    ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
     ui->LabeledEdit1->clear();
     ui->LabeledEdit1->setFocus();
 }

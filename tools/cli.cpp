@@ -13,6 +13,18 @@ std::vector<Command>& registry()
     return all;
 }
 
+std::function<void(const calc::FloatError&)>& failureObserver()
+{
+    static std::function<void(const calc::FloatError&)> observer;
+    return observer;
+}
+
+void observe(const calc::FloatError& e)
+{
+    if (failureObserver())
+        failureObserver()(e);
+}
+
 // The order of the window: general tab, adults, children, airway, infusions.
 constexpr std::string_view kOrder[] = {
     "temperature",    "solution-mg",     "solution-percent",   "oxygen",
@@ -46,7 +58,8 @@ Outcome guarded(const std::string& startText, std::string_view failureMessage,
 {
     try {
         return {work(), {}};
-    } catch (const calc::FloatError&) {
+    } catch (const calc::FloatError& e) {
+        observe(e);
         return {startText, std::string(failureMessage)};
     }
 }
@@ -56,8 +69,14 @@ Outcome unguarded(const std::string& startText, const std::function<std::string(
     try {
         return {work(), {}};
     } catch (const calc::FloatError& e) {
+        observe(e);
         return {startText, calc::defaultFailureText(e.message())};
     }
+}
+
+void setFailureObserver(std::function<void(const calc::FloatError&)> observer)
+{
+    failureObserver() = std::move(observer);
 }
 
 void registerCommand(Command command)

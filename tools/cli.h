@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace calc {
+class FloatError;
+}
+
 namespace cli {
 
 // A choice option such as --sex=men|women; the first value is the default
@@ -49,6 +53,11 @@ Outcome guarded(const std::string& startText, std::string_view failureMessage,
 
 // An unguarded compute: on failure the default failure display's text.
 Outcome unguarded(const std::string& startText, const std::function<std::string()>& work);
+
+// Sees each failure that guarded or unguarded catches, before it becomes the
+// outcome (the calculators' fuzz target checks the kinds and messages with
+// it).  An empty function: none.
+void setFailureObserver(std::function<void(const calc::FloatError&)> observer);
 
 void registerCommand(Command command);
 const std::vector<Command>& commands();   // in the order of the window's tabs

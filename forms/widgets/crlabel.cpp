@@ -79,6 +79,15 @@ CrLabel::CrLabel(QWidget* parent) : QLabel(parent), copySelection_(new QAction(t
     watchSelections();
 }
 
+// A label that goes while holding the selection stops being its owner here,
+// before QLabel's destructor sends the events of its parts going: the watch
+// would otherwise see it through `owner` when it is no longer a CrLabel.
+CrLabel::~CrLabel()
+{
+    if (owner == this)
+        owner = nullptr;
+}
+
 void CrLabel::setCaption(const QString& caption)
 {
     clearSelection();   // a new text starts unselected

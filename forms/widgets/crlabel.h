@@ -23,6 +23,7 @@ class CrLabel : public QLabel {
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
 public:
     explicit CrLabel(QWidget* parent = nullptr);
+    ~CrLabel() override;
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 

@@ -281,7 +281,12 @@ void InfusionsForm::childDoseFailureReachesDefaultDisplay()
     // Texts the key filter would not let through are pasted.
     find<QLineEdit>(form, "Edit29")->setText(dose);
     find<QLineEdit>(form, "Edit30")->setText(age);
+    // The failure stays in its handler: unwinding through Qt's delivery of
+    // the click would skip the button's later receivers (and leak).
+    int laterReceivers = 0;
+    connect(find<QAbstractButton>(form, "Button36"), &QAbstractButton::clicked, form, [&] { ++laterReceivers; });
     click(form, "Button36");
+    QCOMPARE(laterReceivers, 1);
     QCOMPARE(messages.shown.size(), size_t(1));
     QCOMPARE(messages.shown[0].kind, Recorded::DefaultFailure);
     QCOMPARE(messages.shown[0].text, message);

@@ -1,5 +1,6 @@
 // The main window's frame, the shared key filter and the two message paths.
 #include "formtest.h"
+#include "guarded.h"
 #include "lekarium.h"
 #include "numbers.h"
 #include "ofp.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <limits>
 
 using namespace formtest;
 
@@ -22,6 +24,7 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void pastedTextIsTakenUnchanged();
+    void longPasteIsTakenWhole();
     void failureInGuardedBlockChangesNothing();
     void unguardedFailureReachesDefaultDisplay();
     void localeChangeRereadsSeparator();
@@ -132,6 +135,23 @@ void Shell::pastedTextIsTakenUnchanged()
     QCOMPARE(messages.texts(), QStringList{"Че считать?! Цифры где?"});
 }
 
+// No limit of length: a long pasted text is kept whole, so it is judged as
+// pasted (cut at Qt's default of 32767 characters it would read as 5).
+void Shell::longPasteIsTakenWhole()
+{
+    const QString text = "5" + QString(40000, ' ') + "x";
+    QGuiApplication::clipboard()->setText(text);
+    auto* field = find<QLineEdit>(form, "Edit1");
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(field->text().size(), text.size());
+    click(form, "Button1");
+    QCOMPARE(messages.texts(), QStringList{"Че считать?! Цифры где?"});
+    TForm2 form2;
+    QList<QLineEdit*> fields = form->findChildren<QLineEdit*>() + form2.findChildren<QLineEdit*>();
+    for (auto* f : fields)
+        QVERIFY2(f->maxLength() == std::numeric_limits<int>::max(), qPrintable(f->objectName()));
+}
+
 void Shell::failureInGuardedBlockChangesNothing()
 {
     type(form, "Edit1", "100");
@@ -152,7 +172,7 @@ void Shell::unguardedFailureReachesDefaultDisplay()
 {
     QPushButton button("x");
     QObject::connect(&button, &QPushButton::clicked, &button,
-                     [] { calc::readNumber("", ','); });
+                     [] { lekarium::unguarded([] { calc::readNumber("", ','); }); });
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&button, Qt::LeftButton);

@@ -1,0 +1,263 @@
+// Fuzz target: every calculator of the command-line tool's registry (each
+// cli::Command with its fields, choices and run), from arbitrary field texts
+// and choices.  A calculator added to tools/commands/ is fuzzed without an
+// edit here.
+//
+// Input, lines separated by '\n' (the corpus files are readable):
+//   1. the command's name; a name not in the registry chooses the command by
+//      its bytes' sum, so that every input runs one;
+//   2. options: the first byte is the separator (',' or '.' as themselves,
+//      another byte by its lowest bit: 0 comma, 1 full stop); byte k+1 chooses
+//      the value of choice k (a digit or a lower-case letter by its value,
+//      0-9 then a=10 ..., another byte by its code; modulo the number of
+//      values); a missing byte chooses the first value;
+//   3. and on: the fields in reading order; a missing line is an empty field.
+//   temperature
+//   ,1
+//   37,5
+//
+// Checked for each run:
+//   - run returns: no exception leaves it (a calc::FloatError escaping, or any
+//     other exception, is a finding, and so is a crash under the sanitizers);
+//   - every failure that the guard catches is a calc::FloatError of one of the
+//     four kinds, with that kind's own message (invalid number text: the
+//     text of one of the fields), and the run reports it: a failure message;
+//   - the outcome is either a label text (not empty) and no message, or a
+//     message that is one of the program's own: a calculator's failure
+//     message (from the k...Failure constants of calc/*.h) or the default
+//     failure display's text for the failure;
+//   - the texts are valid UTF-8 when the fields are, and a label never shows
+//     "nan" or "inf";
+//   - running again gives the same outcome (no hidden state).
+#include "cli.h"
+#include "fuzz.h"
+#include "programtexts.h"
+#include "x87.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using reliability::printable;
+
+const std::vector<std::string>& ownMessages()
+{
+    static const std::vector<std::string> messages = [] {
+        auto m = reliability::failureMessages();
+        FUZZ_CHECK(!m.empty(), "no failure messages found in " LEKARIUM_CALC_SOURCE_DIR "/*.h");
+        return m;
+    }();
+    return messages;
+}
+
+bool validUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int more = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= more; ++k) {
+            if (i + k >= s.size())
+                return false;
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+bool showsNanOrInf(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
+}
+
+std::size_t choiceIndex(unsigned char c, std::size_t count)
+{
+    std::size_t v = c;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'z')
+        v = 10u + (c - 'a');
+    return v % count;
+}
+
+struct Run {
+    const cli::Command* command = nullptr;
+    cli::Inputs inputs;
+    std::vector<std::string> fieldTexts;
+};
+
+Run decode(std::string_view data)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = data.find('\n', start);
+        lines.push_back(data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    const auto& all = cli::commands();
+    Run run;
+    for (const auto& c : all)
+        if (c.name == lines[0])
+            run.command = &c;
+    if (!run.command) {
+        std::size_t sum = 0;
+        for (const char ch : lines[0])
+            sum += static_cast<unsigned char>(ch);
+        run.command = &all[sum % all.size()];
+    }
+
+    const std::string_view options = lines.size() > 1 ? lines[1] : std::string_view();
+    run.inputs.separator = ',';
+    if (!options.empty())
+        run.inputs.separator = options[0] == ',' || options[0] == '.'
+                                   ? options[0]
+                                   : (static_cast<unsigned char>(options[0]) & 1 ? '.' : ',');
+    for (std::size_t k = 0; k < run.command->choices.size(); ++k) {
+        const auto& choice = run.command->choices[k];
+        const std::size_t index = k + 1 < options.size()
+                                      ? choiceIndex(static_cast<unsigned char>(options[k + 1]), choice.values.size())
+                                      : 0;
+        run.inputs.choices[choice.name] = choice.values[index];
+    }
+    for (std::size_t k = 0; k < run.command->fields.size(); ++k) {
+        const std::string text(k + 2 < lines.size() ? lines[k + 2] : std::string_view());
+        run.inputs.fields[run.command->fields[k]] = text;
+        run.fieldTexts.push_back(text);
+    }
+    return run;
+}
+
+std::string describe(const Run& run)
+{
+    std::string s = run.command->name;
+    for (const auto& [name, value] : run.inputs.choices)
+        s += " --" + name + "=" + value;
+    for (const auto& field : run.command->fields)
+        s += " --" + field + "='" + printable(run.inputs.field(field)) + "'";
+    return s + " --separator=" + run.inputs.separator;
+}
+
+std::string ownMessageOf(calc::FailureKind kind)
+{
+    switch (kind) {
+    case calc::FailureKind::InvalidNumberText: return {};
+    case calc::FailureKind::DivisionByZero: return "Floating point division by zero";
+    case calc::FailureKind::InvalidOperation: return "Invalid floating point operation";
+    case calc::FailureKind::Overflow: return "Floating point overflow";
+    }
+    return "?";
+}
+
+struct Observed {
+    int count = 0;
+    std::string message;
+};
+Observed* observing = nullptr;
+
+cli::Outcome runOnce(const Run& run, Observed& observed)
+{
+    const auto what = [&] { return describe(run); };
+    observing = &observed;
+    try {
+        cli::Outcome out = run.command->run(run.inputs);
+        observing = nullptr;
+        return out;
+    } catch (const calc::FloatError& e) {
+        fuzz::finding("a failure left the calculator unreported (" + e.message() + "): " + what());
+    } catch (const std::exception& e) {
+        fuzz::finding(std::string("an exception other than a calculator's failure: ") + e.what() + ": " + what());
+    } catch (...) {
+        fuzz::finding("an exception other than a calculator's failure: " + what());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool installed = [] {
+        cli::setFailureObserver([](const calc::FloatError& e) {
+            if (!observing)
+                fuzz::finding("a failure was observed outside a run: " + e.message());
+            ++observing->count;
+            observing->message = e.message();
+            const auto kind = e.kind();
+            FUZZ_CHECK(kind == calc::FailureKind::InvalidNumberText || kind == calc::FailureKind::DivisionByZero
+                           || kind == calc::FailureKind::InvalidOperation || kind == calc::FailureKind::Overflow,
+                       "a failure of an unknown kind " + std::to_string(static_cast<int>(kind)));
+            if (kind != calc::FailureKind::InvalidNumberText)
+                FUZZ_CHECK(e.message() == ownMessageOf(kind), "a failure with another kind's message: " + e.message());
+        });
+        return true;
+    }();
+    (void)installed;
+    if (cli::commands().empty())
+        return 0;
+
+    const Run run = decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto what = [&] { return describe(run); };
+
+    Observed observed;
+    const cli::Outcome out = runOnce(run, observed);
+
+    FUZZ_CHECK(observed.count <= 1, "one run caught more than one failure: " + what());
+    if (observed.count == 1) {
+        FUZZ_CHECK(!out.message.empty(), "a failure reported as a success: " + what());
+        if (observed.message.front() == '\'')
+            FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(observed.message), run.fieldTexts),
+                       "invalid number text naming no field's text: '" + printable(observed.message) + "': " + what());
+    }
+    FUZZ_CHECK(!out.message.empty() || !out.label.empty(), "a success with an empty label: " + what());
+    if (!out.message.empty()) {
+        const auto& own = ownMessages();
+        const bool isOwn = std::find(own.begin(), own.end(), out.message) != own.end();
+        FUZZ_CHECK(isOwn || reliability::isDefaultFailureText(out.message, run.fieldTexts),
+                   "a message that is not one of the program's: '" + printable(out.message) + "': " + what());
+        if (observed.count == 1 && !isOwn)
+            FUZZ_CHECK(out.message == calc::defaultFailureText(observed.message),
+                       "the default failure display shows another failure's text: " + what());
+    }
+
+    const bool utf8 = std::all_of(run.fieldTexts.begin(), run.fieldTexts.end(),
+                                  [](const std::string& t) { return validUtf8(t); });
+    if (utf8) {
+        FUZZ_CHECK(validUtf8(out.label), "a label that is not valid UTF-8: '" + printable(out.label) + "': " + what());
+        FUZZ_CHECK(validUtf8(out.message), "a message that is not valid UTF-8: " + what());
+    }
+    FUZZ_CHECK(!showsNanOrInf(out.label), "a label showing nan or inf: '" + printable(out.label) + "': " + what());
+
+    Observed again;
+    const cli::Outcome second = runOnce(run, again);
+    FUZZ_CHECK(second.label == out.label && second.message == out.message,
+               "a second run gives another outcome: " + what());
+    return 0;
+}
