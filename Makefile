@@ -19,7 +19,7 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
-        screenshots package clean
+        screenshots package bench clean
 
 all: build
 
@@ -92,6 +92,16 @@ monkey: build
 long-input: build
 	./$(BUILD_DIR)/fuzz/long-input 1
 	./$(BUILD_DIR)/tests/long-input-window 1
+
+# Benchmarks against baselines measured in the same run; writes
+# docs/performance.md.  Needs a few packages more than the build and the tests.
+BENCH_PACKAGES ?= libbenchmark-dev hyperfine time
+
+bench: deps
+	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	./scripts/bench-run $(BUILD_DIR) docs/performance.md
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots

@@ -2,8 +2,11 @@
 
 #include "x87.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace calc {
@@ -17,6 +20,11 @@ constexpr long double kPow10Units[32] = {
     1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
     1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
 };
+// The same up to 10^22 as doubles, which hold them exactly and load faster.
+constexpr double kPow10UnitsDouble[23] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
 constexpr long double kPow10Tens[16] = {
     1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
     1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
@@ -28,12 +36,14 @@ constexpr long double kPow10Hundreds[10] = {
 
 // value x 10^k by up to three rounded multiplications (k > 0) or divisions
 // (k < 0): 10^(|k| mod 32), 10^(32 ((|k| div 32) mod 16)), 10^(512 (|k| div 512)).
-long double scaleByPowerOfTen(long double value, std::int64_t k)
+// A factor of 1 is skipped: it would not change the value.
+inline long double scaleByPowerOfTen(long double value, std::int64_t k)
 {
     const bool divide = k < 0;
     const std::uint64_t n = divide ? -static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
     const auto apply = [&](long double f) { value = divide ? value / f : value * f; };
-    apply(kPow10Units[n % 32]);
+    if (const std::uint64_t u = n % 32; u != 0)
+        apply(u < 23 ? static_cast<long double>(kPow10UnitsDouble[u]) : kPow10Units[u]);
     if (const std::uint64_t t = (n / 32) % 16; t != 0)
         apply(kPow10Tens[t]);
     if (const std::uint64_t h = n / 512; h != 0)
@@ -43,20 +53,356 @@ long double scaleByPowerOfTen(long double value, std::int64_t k)
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The fallback form: d[,ddd]E<exponent-1>.
-void appendExponentForm(std::string& out, const Digits& g, char separator)
+static_assert(std::endian::native == std::endian::little, "eight digits are read as one little-endian word");
+
+// Whether the eight bytes (in memory order, little-endian) are all digits.
+inline bool eightDigits(std::uint64_t bytes)
 {
-    if (g.digits.empty()) {
-        out += '0';
-        return;
+    return ((bytes & 0xF0F0F0F0F0F0F0F0ULL) | (((bytes + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4))
+           == 0x3333333333333333ULL;
+}
+
+// The value of eight digits as eightDigits accepts them, the first one the
+// most significant: pairs, then fours, then all eight, by multiplications.
+inline std::uint64_t valueOfEightDigits(std::uint64_t bytes)
+{
+    bytes -= 0x3030303030303030ULL;
+    bytes = bytes * 10 + (bytes >> 8);
+    return (((bytes & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+            + (((bytes >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+           >> 32;
+}
+
+constexpr std::uint64_t kPow10Integers[20] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
+// x / 10^k for x < 2^60 and k <= 18, by a multiplication: floor((2^64 - 1) / 10^k)
+// gives a quotient at most one too small, which the remainder then corrects.
+// (A division by a divisor known only at run time takes far longer.)
+constexpr auto kReciprocals = [] {
+    std::array<std::uint64_t, 19> r{};
+    for (int n = 0; n < 19; ++n)
+        r[n] = ~0ULL / kPow10Integers[n];
+    return r;
+}();
+
+inline std::uint64_t dividePowerOfTen(std::uint64_t x, int k)
+{
+    const std::uint64_t d = kPow10Integers[k];
+    std::uint64_t q = static_cast<std::uint64_t>((static_cast<unsigned __int128>(x) * kReciprocals[k]) >> 64);
+    if (x - q * d >= d)
+        ++q;
+    return q;
+}
+
+// The nearest integer to 0 <= s < 2^64, a tie going to the even one.  Adding
+// 2^63 leaves no bit below the units, so the addition itself rounds (to
+// nearest, ties to even, as every operation); from 2^63 up s is an integer
+// already.  (nearbyintl and a conversion to an integer type switch the
+// control word, which costs more than all the rest of a format.)
+inline long double nearestInteger(long double s)
+{
+    if (s >= 0x1p63L)
+        return s;
+    return (s + 0x1p63L) - 0x1p63L;
+}
+
+// The same for 0 <= s < 2^62, as an integer: the significand of s + 2^63,
+// whose unit in the last place is 1, holds it.
+inline std::uint64_t nearestUnsigned(long double s)
+{
+    const long double biased = s + 0x1p63L;
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &biased, sizeof significand);
+    return significand - (1ULL << 63);
+}
+
+// e with 2^(e-1) <= |v| < 2^e, for a finite non-zero v (as frexp gives it).
+inline int binaryExponent(double v)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased != 0)
+        return biased - 1022;
+    const std::uint64_t fraction = bits & ((1ULL << 52) - 1);   // subnormal
+    return (63 - std::countl_zero(fraction)) - 1073;
+}
+
+// The decimal digits of v as decimalDigits gives them, with the digit string
+// held as an integer (trailing zeros dropped) and its length.
+struct RoundedDigits {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+
+RoundedDigits roundedDigits(double v, int precision, int decimals)
+{
+    RoundedDigits r;
+    if (v == 0.0)
+        return r;
+
+    const long double a = std::fabs(static_cast<long double>(v));
+    // floor((e2 - 1) log10 2) + 1, exact for every binary exponent of a double.
+    const int low = (((binaryExponent(v) - 1) * 78913) >> 18) + 1;
+
+    // E is `low` or `low + 1`; the larger is right when it still leaves 18
+    // digits.  s = |v| x 10^(18-E) rounds to an integer below 10^17 exactly
+    // when s + 1/2 < 10^17 (a tie goes to the even 10^17), and to 10^18 or
+    // more exactly when s + 1/2 >= 10^18 (s + 1/2 is exact below 2^62, and
+    // beyond it both tests come out the same either way), so s is rounded
+    // once, at the end.
+    const auto scaled = [&](int e) { return scaleByPowerOfTen(a, 18 - e); };
+    int exponent = low + 1;
+    long double s = scaled(exponent);
+    if (s + 0.5L < 1e17L) {
+        exponent = low;
+        s = scaled(exponent);
     }
-    out += g.digits[0];
-    if (g.digits.size() > 1) {
-        out += separator;
-        out.append(g.digits, 1, std::string::npos);
+    std::uint64_t all;   // 18 digits
+    if (s + 0.5L >= 1e18L) {
+        all = nearestUnsigned(nearestInteger(s) / 10.0L);
+        ++exponent;
+    } else {
+        all = nearestUnsigned(s);
     }
-    out += 'E';
-    out += std::to_string(g.exponent - 1);
+
+    int wanted = exponent + decimals;
+    if (wanted < 0)
+        return r;
+    if (wanted > precision)
+        wanted = precision;
+
+    std::uint64_t digits = all;
+    int count = 18;
+    if (wanted < 18) {
+        // The first `wanted` digits and the one after them, which decides.
+        const std::uint64_t withNext = dividePowerOfTen(all, 17 - wanted);
+        digits = withNext / 10;
+        count = wanted;
+        if (withNext % 10 >= 5 && ++digits == kPow10Integers[wanted]) {
+            digits = 1;   // the carry ran past the first digit
+            count = 1;
+            ++exponent;
+        }
+    }
+    // Drop trailing zeros (the first digit is not one): in long strings
+    // eight and four at a time first.
+    if (count > 4) {
+        while (digits % 100000000 == 0) {
+            digits /= 100000000;
+            count -= 8;
+        }
+        if (digits % 10000 == 0) {
+            digits /= 10000;
+            count -= 4;
+        }
+    }
+    while (count > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    r.digits = digits;
+    r.count = count;
+    r.exponent = exponent;
+    r.negative = count > 0 && v < 0.0;
+    return r;
+}
+
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// Writes the `count` digits of `digits` at `out`, two at a time from the end.
+inline void writeDigits(char* out, std::uint64_t digits, int count)
+{
+    char* end = out + count;
+    for (; count >= 2; count -= 2) {
+        const std::uint64_t pair = digits % 100;
+        digits /= 100;
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * pair], 2);
+    }
+    if (count == 1)
+        end[-1] = static_cast<char>('0' + digits);
+}
+
+// The fallback form: d[,ddd]E<exponent-1>.  Returns the end.
+char* writeExponentForm(char* out, const char* digits, int count, int exponent, char separator)
+{
+    if (count == 0) {
+        *out++ = '0';
+        return out;
+    }
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = separator;
+        std::memcpy(out, digits + 1, static_cast<std::size_t>(count - 1));
+        out += count - 1;
+    }
+    *out++ = 'E';
+    int e = exponent - 1;
+    if (e < 0) {
+        *out++ = '-';
+        e = -e;
+    }
+    char reversed[12];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + e % 10);
+        e /= 10;
+    } while (e != 0);
+    while (n > 0)
+        *out++ = reversed[--n];
+    return out;
+}
+
+// A text built in a buffer on the stack when it fits, otherwise on the heap.
+class TextBuffer {
+public:
+    explicit TextBuffer(std::size_t size) : heap_(size > sizeof stack_ ? new char[size] : nullptr) {}
+    ~TextBuffer() { delete[] heap_; }
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+    char* begin() { return heap_ ? heap_ : stack_; }
+
+private:
+    char stack_[64];
+    char* heap_;
+};
+
+// A text read up to the power of ten: the digits' integer (in `whole`, or in
+// `value` once it has outgrown 2^64), the sign and k, the power of ten.
+struct Scanned {
+    std::uint64_t whole = 0;
+    long double value = 0.0L;
+    bool extended = false;
+    bool negative = false;
+    std::int64_t k = 0;
+};
+
+FloatError invalidText(std::string_view text) { return FloatError::invalidNumberText(std::string(text)); }
+
+// The syntax of reading a number; throws invalid number text.
+[[gnu::always_inline]] inline Scanned scan(std::string_view text, char separator)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    const auto invalid = [&] { return invalidText(text); };
+
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    // value x 10 + digit in extended precision.  While the integer stays
+    // below 2^64 every such step is exact, so it is accumulated as one, and
+    // continued in long double only for longer digit strings.
+    std::uint64_t whole = 0;
+    long double value = 0.0L;
+    bool extended = false;
+    const auto take = [&](char c) {
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (!extended) {
+            if (whole < 1844674407370955161ULL) {   // whole x 10 + 9 < 2^64
+                whole = whole * 10 + digit;
+                return;
+            }
+            value = static_cast<long double>(whole);
+            extended = true;
+        }
+        value = value * 10.0L + static_cast<long double>(digit);
+    };
+    // Eight digits at a time while they keep the integer below 2^64.
+    const auto takeEight = [&] {
+        std::uint64_t eight = 0;
+        if (extended || n - i < 8 || whole >= 184467440736ULL)   // whole x 10^8 + 99999999 < 2^64
+            return false;
+        std::memcpy(&eight, text.data() + i, 8);
+        if (!eightDigits(eight))
+            return false;
+        whole = whole * 100000000 + valueOfEightDigits(eight);
+        i += 8;
+        return true;
+    };
+    const std::size_t first = i;
+    while (takeEight()) {
+    }
+    while (i < n && isDigit(text[i]))
+        take(text[i++]);
+    bool took = i != first;
+    std::int64_t fractionDigits = 0;
+    if (i < n && text[i] == separator) {
+        ++i;
+        took = true;
+        const std::size_t fraction = i;
+        while (takeEight()) {
+        }
+        while (i < n && isDigit(text[i]))
+            take(text[i++]);
+        fractionDigits = static_cast<std::int64_t>(i - fraction);
+    }
+    if (!took)
+        throw invalid();
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (i < n && isDigit(text[i]) && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        throw invalid();
+
+    return {whole, value, extended, negative, exponent - fractionDigits};
+}
+
+// The value of a scanned text in extended precision; beyond the extended
+// range the text is invalid.
+inline long double valueOf(const Scanned& r, std::string_view text)
+{
+    long double value = r.extended ? r.value : static_cast<long double>(r.whole);
+    value = scaleByPowerOfTen(value, r.k);
+    if (r.negative)
+        value = -value;
+    // An integer below 2^64 divided by powers of ten cannot leave the range.
+    if ((r.extended || r.k > 0) && !std::isfinite(value))
+        throw invalidText(text);
+    return value;
 }
 
 }  // namespace
@@ -79,183 +425,114 @@ char32_t keyFilter(char32_t c, char separator)
 
 long double readExtended(std::string_view text, char separator)
 {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    const auto invalid = [&] { return FloatError::invalidNumberText(std::string(text)); };
-
-    while (i < n && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-
-    long double value = 0.0L;
-    bool took = false;
-    std::int64_t fractionDigits = 0;
-    while (i < n && isDigit(text[i])) {
-        value = value * 10.0L + static_cast<long double>(text[i++] - '0');
-        took = true;
-    }
-    if (i < n && text[i] == separator) {
-        ++i;
-        took = true;
-        while (i < n && isDigit(text[i])) {
-            value = value * 10.0L + static_cast<long double>(text[i++] - '0');
-            ++fractionDigits;
-        }
-    }
-    if (!took)
-        throw invalid();
-
-    std::int64_t exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            negativeExponent = text[i++] == '-';
-        while (i < n && isDigit(text[i]) && exponent < 500)
-            exponent = exponent * 10 + (text[i++] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i != n)
-        throw invalid();
-
-    value = scaleByPowerOfTen(value, exponent - fractionDigits);
-    if (negative)
-        value = -value;
-    if (!std::isfinite(value))
-        throw invalid();
-    return value;
+    return valueOf(scan(text, separator), text);
 }
 
 double readNumber(std::string_view text, char separator)
 {
-    return store(Ext(readExtended(text, separator)));
+    const Scanned r = scan(text, separator);
+    // Up to 2^53 the integer is a double, and so are 10^1 .. 10^4.  Its
+    // quotient by one of them, rounded once to a double, is then the same as
+    // rounded to extended precision first and stored: that would differ only
+    // if the first rounding landed on the midpoint between two doubles, which
+    // needs ten equal bits in a row in bits 55 to 64 of the quotient, and the
+    // binary expansion of every fraction b / 5^j for j <= 4 repeats with no
+    // run of more than nine equal bits.  (From 5^5 on there are runs of 11.)
+    if (!r.extended && r.k <= 0 && r.k >= -4 && r.whole <= (1ULL << 53)) {
+        double value = static_cast<double>(r.whole);
+        if (r.k != 0)
+            value /= kPow10UnitsDouble[-r.k];
+        return r.negative ? -value : value;
+    }
+    // store() of the finite value read, done here so that the extended value
+    // need not pass through memory: beyond the double range is an overflow.
+    const double value = static_cast<double>(valueOf(r, text));
+    if (std::isinf(value))
+        throw FloatError(FailureKind::Overflow);
+    return value;
 }
 
 Digits decimalDigits(double v, int precision, int decimals)
 {
+    const RoundedDigits r = roundedDigits(v, precision, decimals);
     Digits g;
-    if (v == 0.0)
-        return g;
-
-    const long double a = std::fabs(static_cast<long double>(v));
-    int e2 = 0;
-    std::frexp(v, &e2);   // 2^(e2-1) <= |v| < 2^e2
-    const int low = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119521L)) + 1;
-
-    // E is `low` or `low + 1`; the larger is right when it still leaves 18 digits.
-    const auto scaled = [&](int e) { return std::nearbyint(scaleByPowerOfTen(a, 18 - e)); };
-    int exponent = low + 1;
-    long double s = scaled(exponent);
-    if (s < 1e17L) {
-        exponent = low;
-        s = scaled(exponent);
-    }
-    if (s >= 1e18L) {
-        s = std::nearbyint(s / 10.0L);
-        ++exponent;
-    }
-    std::uint64_t integer = static_cast<std::uint64_t>(s);
-    char all[18];
-    for (int k = 17; k >= 0; --k) {
-        all[k] = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    }
-
-    int wanted = exponent + decimals;
-    if (wanted < 0)
-        return g;
-    if (wanted > precision)
-        wanted = precision;
-
-    if (wanted >= 18) {
-        g.digits.assign(all, 18);
-    } else {
-        g.digits.assign(all, static_cast<std::size_t>(wanted));
-        if (all[wanted] >= '5') {
-            int k = wanted - 1;
-            while (k >= 0 && g.digits[k] == '9') {
-                g.digits.pop_back();
-                --k;
-            }
-            if (k < 0) {
-                g.digits = "1";
-                ++exponent;
-            } else {
-                ++g.digits[k];
-            }
-        }
-    }
-    while (!g.digits.empty() && g.digits.back() == '0')
-        g.digits.pop_back();
-    g.exponent = exponent;
-    g.negative = !g.digits.empty() && v < 0.0;
+    g.digits.resize(static_cast<std::size_t>(r.count));
+    writeDigits(g.digits.data(), r.digits, r.count);
+    g.exponent = r.exponent;
+    g.negative = r.negative;
     return g;
 }
 
 std::string formatFixed(double v, int precision, int decimals, char separator)
 {
-    const Digits g = decimalDigits(v, precision, decimals);
-    std::string out;
-    out.reserve(24);
-    if (g.negative)
-        out += '-';
-    if (g.exponent > precision) {
-        appendExponentForm(out, g, separator);
-        return out;
+    const RoundedDigits r = roundedDigits(v, precision, decimals);
+    char digits[20];
+    writeDigits(digits, r.digits, r.count);
+    const int e = r.exponent;
+    const int count = r.count;
+    const int places = decimals > 0 ? decimals : 0;
+
+    TextBuffer buffer(static_cast<std::size_t>((e > 0 ? e : 1) + places) + 40);
+    char* const begin = buffer.begin();
+    char* out = begin;
+    if (r.negative)
+        *out++ = '-';
+    if (e > precision) {
+        out = writeExponentForm(out, digits, count, e, separator);
+        return std::string(begin, out);
     }
-    const int e = g.exponent;
-    const int count = static_cast<int>(g.digits.size());
     if (e <= 0) {
-        out += '0';
+        *out++ = '0';
     } else {
         for (int k = 0; k < e; ++k)
-            out += k < count ? g.digits[k] : '0';
+            *out++ = k < count ? digits[k] : '0';
     }
-    if (decimals > 0) {
-        out += separator;
+    if (places > 0) {
+        *out++ = separator;
         int written = 0;
-        for (; written < decimals && written < -e; ++written)
-            out += '0';
-        for (int k = e > 0 ? e : 0; k < count && written < decimals; ++k, ++written)
-            out += g.digits[k];
-        for (; written < decimals; ++written)
-            out += '0';
+        for (; written < places && written < -e; ++written)
+            *out++ = '0';
+        for (int k = e > 0 ? e : 0; k < count && written < places; ++k, ++written)
+            *out++ = digits[k];
+        for (; written < places; ++written)
+            *out++ = '0';
     }
-    return out;
+    return std::string(begin, out);
 }
 
 std::string formatGeneral(double v, char separator)
 {
-    const Digits g = decimalDigits(v, 15, 9999);
-    std::string out;
-    out.reserve(24);
-    if (g.negative)
-        out += '-';
-    const int e = g.exponent;
-    const int count = static_cast<int>(g.digits.size());
+    const RoundedDigits r = roundedDigits(v, 15, 9999);
+    char digits[20];
+    writeDigits(digits, r.digits, r.count);
+    const int e = r.exponent;
+    const int count = r.count;
+
+    char buffer[48];   // at most a sign, 15 digits, a separator and 3 zeros, or the fallback form
+    char* out = buffer;
+    if (r.negative)
+        *out++ = '-';
     if (count == 0) {
-        out += '0';
+        *out++ = '0';
     } else if (e > 15 || e < -3) {
-        appendExponentForm(out, g, separator);
+        out = writeExponentForm(out, digits, count, e, separator);
     } else if (e <= 0) {
-        out += '0';
-        out += separator;
-        out.append(static_cast<std::size_t>(-e), '0');
-        out += g.digits;
+        *out++ = '0';
+        *out++ = separator;
+        for (int k = 0; k < -e; ++k)
+            *out++ = '0';
+        std::memcpy(out, digits, static_cast<std::size_t>(count));
+        out += count;
     } else {
         for (int k = 0; k < e; ++k)
-            out += k < count ? g.digits[k] : '0';
+            *out++ = k < count ? digits[k] : '0';
         if (count > e) {
-            out += separator;
-            out.append(g.digits, static_cast<std::size_t>(e), std::string::npos);
+            *out++ = separator;
+            std::memcpy(out, digits + e, static_cast<std::size_t>(count - e));
+            out += count - e;
         }
     }
-    return out;
+    return std::string(buffer, out);
 }
 
 std::string applicationTitle(std::string_view programPath)

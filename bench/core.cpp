@@ -1,0 +1,346 @@
+// The numeric core against the C++ library's conversions, in one process:
+// reading a number against strtod and std::from_chars, the fixed and the
+// general format against snprintf and std::to_chars with the same precision,
+// and every calculator of lekarium-calc's registry on its worked example.
+//
+//   lekarium-bench-core [--markdown=FILE] [--summary=FILE] [Google Benchmark options]
+//
+// --markdown: the tables for docs/performance.md (default stdout); --summary:
+// one row per target for its summary table.
+#include "cli.h"
+#include "numbers.h"
+#include "report.h"
+#include "x87.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts as a doctor types them, and 15-digit ones such as a pasted general
+// format result.  The readers get the same bytes: the full stop is the
+// separator here because strtod and from_chars know no other.
+const std::vector<std::string> kShortTexts = {"37.5", "1.75", "0.02625", "180",
+                                              "65",   "20.7", "0.5",     "150"};
+const std::vector<std::string> kLongTexts = {"0.333333333333333", "123456789012345",
+                                             "3.14159265358979",  "2.71828182845905",
+                                             "1466.66666666667",  "0.000123456789012"};
+
+// Values the calculators show: results of the worked examples, a value that
+// takes the fallback form, a tie, a negative and a tiny one.
+const std::vector<double> kFixedValues = {99.5,   37.77777777777778, 6000.0, 0.525,
+                                          1800032, 20.061728395061728, -1.25, 0.004};
+const std::vector<double> kGeneralValues = {4000.0, 0.02625, 1.0 / 3.0, 733.3333333333334,
+                                            123.456, 1.5e-5, 1466.6666666666667, 100.0};
+
+struct Pair {
+    int precision, decimals;
+};
+constexpr Pair kPairs[] = {{5, 2}, {5, 1}, {4, 2}, {4, 1}, {3, 2}, {3, 1}};
+
+// The worked example of each calculator (inputs that succeed).  A calculator
+// added later without an entry here gets "10" in every field; choices not
+// named keep the window's start state.
+struct Example {
+    std::map<std::string, std::string> fields;
+    std::map<std::string, std::string> choices;
+};
+const std::map<std::string, Example> kExamples = {
+    {"temperature", {{{"value", "37,5"}}, {{"to", "fahrenheit"}}}},
+    {"solution-mg", {{{"percent", "5"}, {"volume", "10"}}, {}}},
+    {"solution-percent", {{{"mg", "500"}, {"volume", "10"}}, {}}},
+    {"oxygen", {{{"pressure", "150"}, {"capacity", "40"}}, {}}},
+    {"nitrous-oxide", {{{"full", "20"}, {"empty", "15"}}, {}}},
+    {"body-mass", {{{"height", "180"}}, {}}},
+    {"quetelet", {{{"height", "1,8"}, {"mass", "65"}}, {}}},
+    {"body-surface", {{{"height", "180"}, {"mass", "80"}}, {}}},
+    {"vital-capacity", {{{"height", "180"}, {"age", "30"}}, {}}},
+    {"precise-mass", {{{"height", "170"}, {"abdomen", "90"}, {"wrist", "17"}, {"thigh", "55"}}, {}}},
+    {"child-mass-1-8", {{{"age", "2,25"}}, {}}},
+    {"child-mass-8-13", {{{"age", "10,5"}}, {}}},
+    {"child-surface-mass", {{{"mass", "10"}}, {}}},
+    {"child-surface-age", {{{"age", "5"}}, {}}},
+    {"mass-loss", {{{"normal", "20"}, {"actual", "18"}}, {}}},
+    {"laryngeal-mask", {{}, {}}},
+    {"tracheal-tube", {{}, {}}},
+    {"dopamine", {{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "50"}}, {}}},
+    {"burn", {{{"need", "80"}, {"mass", "20"}, {"area", "15"}}, {}}},
+    {"child-dose", {{{"dose", "100"}, {"age", "12"}}, {}}},
+    {"fluid-need", {{{"mass", "25"}}, {}}},
+};
+
+// One item per iteration, cycling through the set.
+template <class T, class F>
+void cycle(benchmark::State& state, const std::vector<T>& items, F&& f)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        f(items[k]);
+        if (++k == items.size())
+            k = 0;
+    }
+}
+
+void registerReading(const char* set, const std::vector<std::string>& texts)
+{
+    const std::string base = std::string("read/") + set + "/";
+    benchmark::RegisterBenchmark((base + "lekarium").c_str(), [texts](benchmark::State& st) {
+        cycle(st, texts, [](const std::string& t) { benchmark::DoNotOptimize(calc::readNumber(t, '.')); });
+    });
+    benchmark::RegisterBenchmark((base + "strtod").c_str(), [texts](benchmark::State& st) {
+        cycle(st, texts, [](const std::string& t) {
+            char* end = nullptr;
+            benchmark::DoNotOptimize(std::strtod(t.c_str(), &end));
+            benchmark::DoNotOptimize(end);
+        });
+    });
+    benchmark::RegisterBenchmark((base + "from_chars").c_str(), [texts](benchmark::State& st) {
+        cycle(st, texts, [](const std::string& t) {
+            double v = 0;
+            const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+            benchmark::DoNotOptimize(v);
+            benchmark::DoNotOptimize(r.ptr);
+        });
+    });
+}
+
+std::string pairName(Pair p) { return std::to_string(p.precision) + "," + std::to_string(p.decimals); }
+
+void registerFormats()
+{
+    for (const Pair p : kPairs) {
+        const std::string base = "fixed/" + pairName(p) + "/";
+        benchmark::RegisterBenchmark((base + "lekarium").c_str(), [p](benchmark::State& st) {
+            cycle(st, kFixedValues, [p](double v) {
+                benchmark::DoNotOptimize(calc::formatFixed(v, p.precision, p.decimals, ','));
+            });
+        });
+        benchmark::RegisterBenchmark((base + "snprintf").c_str(), [p](benchmark::State& st) {
+            cycle(st, kFixedValues, [p](double v) {
+                char buf[64];
+                benchmark::DoNotOptimize(std::snprintf(buf, sizeof buf, "%.*f", p.decimals, v));
+                benchmark::DoNotOptimize(buf);
+            });
+        });
+        benchmark::RegisterBenchmark((base + "to_chars").c_str(), [p](benchmark::State& st) {
+            cycle(st, kFixedValues, [p](double v) {
+                char buf[64];
+                const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, p.decimals);
+                benchmark::DoNotOptimize(r.ptr);
+                benchmark::DoNotOptimize(buf);
+            });
+        });
+    }
+    benchmark::RegisterBenchmark("general/15/lekarium", [](benchmark::State& st) {
+        cycle(st, kGeneralValues, [](double v) { benchmark::DoNotOptimize(calc::formatGeneral(v, ',')); });
+    });
+    benchmark::RegisterBenchmark("general/15/snprintf", [](benchmark::State& st) {
+        cycle(st, kGeneralValues, [](double v) {
+            char buf[64];
+            benchmark::DoNotOptimize(std::snprintf(buf, sizeof buf, "%.15g", v));
+            benchmark::DoNotOptimize(buf);
+        });
+    });
+    benchmark::RegisterBenchmark("general/15/to_chars", [](benchmark::State& st) {
+        cycle(st, kGeneralValues, [](double v) {
+            char buf[64];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+            benchmark::DoNotOptimize(r.ptr);
+            benchmark::DoNotOptimize(buf);
+        });
+    });
+}
+
+struct CalculatorCase {
+    std::string name;
+    cli::Inputs inputs;
+    std::string shown;      // what the run gives: the label, or the failure message
+    bool fails = false;
+    bool example = false;   // from the table (otherwise "10" everywhere)
+};
+
+std::vector<CalculatorCase> calculatorCases()
+{
+    std::vector<CalculatorCase> cases;
+    for (const cli::Command& command : cli::commands()) {
+        CalculatorCase c;
+        c.name = command.name;
+        const auto example = kExamples.find(command.name);
+        c.example = example != kExamples.end();
+        for (const std::string& field : command.fields) {
+            std::string text = "10";
+            if (c.example) {
+                if (const auto it = example->second.fields.find(field); it != example->second.fields.end())
+                    text = it->second;
+            }
+            c.inputs.fields[field] = text;
+        }
+        for (const cli::Choice& choice : command.choices) {
+            std::string value = choice.values.front();
+            if (c.example) {
+                if (const auto it = example->second.choices.find(choice.name); it != example->second.choices.end())
+                    value = it->second;
+            }
+            c.inputs.choices[choice.name] = value;
+        }
+        c.inputs.separator = ',';
+        const cli::Outcome outcome = command.run(c.inputs);
+        c.fails = !outcome.message.empty();
+        c.shown = c.fails ? outcome.message : outcome.label;
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+void registerCalculators(const std::vector<CalculatorCase>& cases)
+{
+    for (const CalculatorCase& c : cases) {
+        const cli::Command* command = nullptr;
+        for (const cli::Command& k : cli::commands())
+            if (k.name == c.name)
+                command = &k;
+        benchmark::RegisterBenchmark(("calc/" + c.name).c_str(), [command, in = c.inputs](benchmark::State& st) {
+            for (auto _ : st)
+                benchmark::DoNotOptimize(command->run(in));
+        });
+    }
+}
+
+std::string oneLine(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += (c == '\r' || c == '\n') ? std::string(" / ") : c == '|' ? std::string("\\|") : std::string(1, c);
+    return out;
+}
+
+// The options of a case in the calculator's reading order.
+std::string inputsText(const CalculatorCase& c)
+{
+    std::string out;
+    for (const cli::Command& command : cli::commands()) {
+        if (command.name != c.name)
+            continue;
+        for (const std::string& field : command.fields)
+            out += (out.empty() ? "" : " ") + ("--" + field + "=" + c.inputs.field(field));
+        for (const cli::Choice& choice : command.choices)
+            out += (out.empty() ? "" : " ") + ("--" + choice.name + "=" + c.inputs.choice(choice.name));
+    }
+    return out.empty() ? "(none)" : out;
+}
+
+// How many values the reader gets wrong against the correctly rounded strtod
+// (the digit-accumulation method may be one unit in the last place off).
+int differences(const std::vector<std::string>& texts)
+{
+    int n = 0;
+    for (const std::string& t : texts)
+        n += calc::readNumber(t, '.') != std::strtod(t.c_str(), nullptr);
+    return n;
+}
+
+std::string markdown(const bench::MedianReporter& r, const std::vector<CalculatorCase>& cases,
+                     std::string& summary)
+{
+    std::ostringstream md;
+    md << "### Reading a number\n\n"
+          "Per text, median of the interleaved repetitions.  Target: at least 3x faster than `strtod`.\n\n"
+          "| texts | lekarium ns | strtod ns | from_chars ns | strtod / lekarium | target | from_chars / lekarium | values differing from strtod |\n"
+          "|---|---:|---:|---:|---:|---|---:|---|\n";
+    const auto readRow = [&](const char* set, const char* label, const std::vector<std::string>& texts) {
+        const std::string base = std::string("read/") + set + "/";
+        const double ours = r.ns(base + "lekarium"), libc = r.ns(base + "strtod"), fc = r.ns(base + "from_chars");
+        const double ratio = libc / ours;
+        md << "| " << label << " | " << bench::fixed(ours, 1) << " | " << bench::fixed(libc, 1) << " | "
+           << bench::fixed(fc, 1) << " | " << bench::fixed(ratio, 2) << "x | >= 3x: " << bench::verdict(ratio >= 3.0)
+           << " | " << bench::fixed(fc / ours, 2) << "x | " << differences(texts) << " of " << texts.size() << " |\n";
+        summary += bench::summaryRow(std::string("reading a number, ") + label + ": `strtod` / lekarium",
+                                     bench::fixed(ratio, 2) + "x", ">= 3x", ratio >= 3.0);
+    };
+    std::string shortList, longList;
+    for (const auto& t : kShortTexts)
+        shortList += (shortList.empty() ? "" : " ") + ("«" + t + "»");
+    for (const auto& t : kLongTexts)
+        longList += (longList.empty() ? "" : " ") + ("«" + t + "»");
+    readRow("short", "short clinical", kShortTexts);
+    readRow("long", "15 digits", kLongTexts);
+    md << "\nShort: " << shortList << ".  15 digits: " << longList
+       << ".  All three readers get the same bytes, so the full stop is the separator here; the "
+          "separator is one character compared, so «37,5» under the comma costs the same.\n\n";
+
+    md << "### Fixed and general format\n\n"
+          "Per value, median of the interleaved repetitions; `snprintf` and `std::to_chars` get the same "
+          "number of decimals (`%.Nf`, `chars_format::fixed`) or 15 significant digits (`%.15g`, "
+          "`chars_format::general`).  Target: each at least 5x faster than `snprintf`.\n\n"
+          "| format | lekarium ns | snprintf ns | to_chars ns | snprintf / lekarium | target | to_chars / lekarium |\n"
+          "|---|---:|---:|---:|---:|---|---:|\n";
+    const auto formatRow = [&](const std::string& base, const std::string& label) {
+        const double ours = r.ns(base + "lekarium"), libc = r.ns(base + "snprintf"), tc = r.ns(base + "to_chars");
+        const double ratio = libc / ours;
+        md << "| " << label << " | " << bench::fixed(ours, 1) << " | " << bench::fixed(libc, 1) << " | "
+           << bench::fixed(tc, 1) << " | " << bench::fixed(ratio, 2) << "x | >= 5x: " << bench::verdict(ratio >= 5.0)
+           << " | " << bench::fixed(tc / ours, 2) << "x |\n";
+        summary += bench::summaryRow(label + ": `snprintf` / lekarium", bench::fixed(ratio, 2) + "x", ">= 5x",
+                                     ratio >= 5.0);
+    };
+    for (const Pair p : kPairs)
+        formatRow("fixed/" + pairName(p) + "/", "fixed (" + pairName(p) + ")");
+    formatRow("general/15/", "general (15 digits)");
+    md << "\nFixed values: ";
+    for (std::size_t k = 0; k < kFixedValues.size(); ++k)
+        md << (k ? ", " : "") << calc::formatGeneral(kFixedValues[k], ',');
+    md << ".  General values: ";
+    for (std::size_t k = 0; k < kGeneralValues.size(); ++k)
+        md << (k ? ", " : "") << calc::formatGeneral(kGeneralValues[k], ',');
+    md << ".\n\n";
+
+    const double unit = r.ns("fixed/5,2/snprintf");
+    md << "### Calculators\n\n"
+          "Every command of `lekarium-calc`'s registry, its `run` called in-process on the inputs below "
+          "(read, compute, format, build the text; no process start).  No target; the last column puts "
+          "the figure in units of one `snprintf(\"%.2f\")` from the same run.\n\n"
+          "| calculator | inputs | shows | ns per call | in snprintf calls |\n"
+          "|---|---|---|---:|---:|\n";
+    for (const CalculatorCase& c : cases) {
+        const double t = r.ns("calc/" + c.name);
+        md << "| `" << c.name << "` | `" << inputsText(c) << "`" << (c.example ? "" : " (no example known: 10 everywhere)")
+           << " | " << (c.fails ? "fails: " : "") << "«" << oneLine(c.shown) << "» | " << bench::fixed(t, 0) << " | "
+           << (unit > 0 ? bench::fixed(t / unit, 1) : std::string("–")) << " |\n";
+    }
+    md << "\n";
+    return md.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C");
+    const std::string path = bench::takeOption(argc, argv, "markdown");
+    const std::string summaryPath = bench::takeOption(argc, argv, "summary");
+    registerReading("short", kShortTexts);
+    registerReading("long", kLongTexts);
+    registerFormats();
+    const std::vector<CalculatorCase> cases = calculatorCases();
+    registerCalculators(cases);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::string summary;
+    bench::writeFile(path, markdown(reporter, cases, summary));
+    if (!summaryPath.empty())
+        bench::writeFile(summaryPath, summary);
+    return 0;
+}
