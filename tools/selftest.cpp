@@ -218,7 +218,7 @@ std::string check(const cli::Command& command, const Example& example)
         const bool field = std::find(command.fields.begin(), command.fields.end(), name)
                            != command.fields.end();
         const auto choice = std::find_if(command.choices.begin(), command.choices.end(),
-                                         [&](const cli::Choice& c) { return c.name == name; });
+                                         [&name = name](const cli::Choice& c) { return c.name == name; });
         if (field) {
             in.fields[name] = value;
         } else if (choice != command.choices.end()
