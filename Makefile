@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Zelmora project team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lekarium: `make run` and `make test` do all the set-up on a fresh Debian 12.
 BUILD_DIR   ?= build
 BUILD_TYPE  ?= RelWithDebInfo

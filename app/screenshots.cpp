@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every tab, every sheet and the physiological-need window to PNG
 // files, for the README:  lekarium-screenshots DIR   (QT_QPA_PLATFORM=offscreen)
 #include "application.h"

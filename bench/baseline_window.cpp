@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline of lekarium's start-up: a bare Qt 6 window of the main window's
 // size holding one QTabWidget, with Qt's default style and font.  It reports
 // its first paint with the same hook as app/main.cpp (LEKARIUM_FIRST_PAINT),

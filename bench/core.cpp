@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numeric core against the C++ library's conversions, in one process:
 // reading a number against strtod and std::from_chars, the fixed and the
 // general format against snprintf and std::to_chars with the same precision,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compute and clear handlers of a few calculators, driven in-process on
 // the real window (offscreen platform): per click, the time from the button's
 // click to the handler's return (reading the fields, computing, writing the

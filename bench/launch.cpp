@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts programs as processes, interleaved, and times them.
 //
 //   bench-launch [--runs N] [--warmup W] [--paint] -- PROG [ARGS] [--and PROG [ARGS]] ...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the in-process benchmarks share: a reporter that keeps the median of
 // every benchmark (the repetitions run interleaved in random order, so a
 // benchmark and its baseline see the same machine), and the Markdown table

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Airway device sizes for children: fixed tables looked up by the position of
 // the item chosen in a drop-down list (first item = 0).  Nothing is read or
 // computed, so nothing here fails.

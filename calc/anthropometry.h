@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Anthropometry: the calculators of the adults and the children sheets.
 //
 // Each function takes the texts of its calculator's fields in the order they

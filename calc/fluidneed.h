@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hourly physiological fluid need by body mass, the 4-2-1 rule: 4 ml per kg
 // for the first 10 kg, 2 ml per kg for the next 10, 1 ml per kg above 20.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gas cylinders: the oxygen in a cylinder from its gauge pressure and
 // capacity, and the nitrous oxide from the masses of the full and the empty
 // cylinder.  Neither result carries a unit.

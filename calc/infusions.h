@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Infusions and dosing: the dopamine solution, burn resuscitation for the first
 // day, and a child's share of an adult dose.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How numbers are typed, read and shown.
 //
 // All of it takes the decimal separator as an argument: the program holds one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Solution strength: the milligrams in a volume of a solution of known
 // strength, and the strength of a solution from its milligrams and volume.
 // Strength is in percent, grams of substance per 100 ml.

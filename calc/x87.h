@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Extended-precision evaluation of the calculators' formulas.
 //
 // Every step of a formula runs in the x87 80-bit format (64-bit significand,

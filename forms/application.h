@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object.  A compute action without a guarded block lets its
 // failure reach the event dispatch, which shows it with the default failure
 // display and goes on.  A change of the regional settings re-reads the

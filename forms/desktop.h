@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way the windows hand something to the desktop: opening a web
 // address in the user's browser.  The program uses QDesktopServices; tests
 // install an opener of their own that records the calls.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guarded block of a compute action: any failure of reading or computing
 // ends the work at once and shows the calculator's own failure message.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: four tabs of bedside calculators.  Handlers are named after
 // their control and event and live in one source file per tab.
 #pragma once

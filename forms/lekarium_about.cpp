@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About tab: a read-only text about the program and the link to the
 // project's site.
 #include "desktop.h"

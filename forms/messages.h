@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way the windows show messages.  Forms call messageSink(); the
 // program uses message boxes, and tests install a recorder so that nothing
 // blocks on a modal dialog.

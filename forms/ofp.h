@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The physiological-need window: the hourly fluid need by body mass.  Created
 // hidden at start-up; "вычисление ОФП" on the infusions tab shows it.  Closing
 // it only hides it: the input, the result, the visible button and the place

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The process-wide decimal separator: read from the regional settings at
 // start-up and again when the system announces a change of them.  Reading and
 // formatting use the separator in force at that moment; texts already shown

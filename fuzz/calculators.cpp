@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: every calculator of the command-line tool's registry (each
 // cli::Command with its fields, choices and run), from arbitrary field texts
 // and choices.  A calculator added to tools/commands/ is fuzzed without an

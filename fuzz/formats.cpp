@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: the fixed format for each of the program's six (precision,
 // decimals) pairs and the general format, from arbitrary doubles.
 //

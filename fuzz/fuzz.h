@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the fuzz targets share.  Each target defines LLVMFuzzerTestOneInput;
 // libFuzzer drives it (fuzz-<target>), and replay.cpp runs the saved corpus
 // through it with any compiler (replay-<target>).

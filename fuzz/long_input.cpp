@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long input: a field holding megabytes of pasted digits or letters must be
 // read and refused without a hang and without a cost that grows faster than
 // its length.  This prints the figures (a measurement, not a timed test):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts that the program's message boxes may show, for checks that hold
 // for every calculator, including calculators added later: the fuzz target of
 // the calculators and the monkey test of the windows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: reading a number from arbitrary bytes, under both separators.
 //
 // Input: the first byte chooses the separator (',' or '.' as themselves, any

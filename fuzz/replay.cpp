@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs saved fuzz inputs through a fuzz target, so the corpus is an ordinary
 // test with any compiler:  replay-<target> FILE|DIRECTORY ...
 // A finding aborts, which fails the test; otherwise it prints how many inputs

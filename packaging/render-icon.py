@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Zelmora project team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders lekarium.svg into lekarium.png (32 x 32 pixels, 256 colours) and
 lekarium.ico (the same image as a 256-colour bitmap, for the Windows build).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line calculator's registry: each calculator is one Command,
 // defined next to the others of its tab in tools/commands/ and registered by a
 // static Registration object.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lekarium-calc: the calculators of the Lekarium window on the command line.
 #include "cli.h"
 #include "lekarium_version.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lekarium-calc --self-test: every calculator run on its worked examples, a
 // table compiled into the tool.  One line per calculator, then the totals:
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A group box that reports a click on its own area: its frame, its caption or
 // empty space, not one of its child controls (labels included).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label that keeps its caption exactly as the program wrote it, carriage
 // returns included, and shows each carriage return as a line break.  Its text
 // is plain (no rich text) and starts at the top left, as result labels do.

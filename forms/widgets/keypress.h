@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the key presses of an input field into typed characters for the
 // field's key-press handler, as the platform's edit field would deliver them:
 // Ctrl+letter as its control character (Ctrl+V is 22), Backspace 8, Enter 13,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An input field with its own caption label above it, `labelSpacing` pixels
 // apart, left-aligned with the field.  The label lives in the field's parent
 // and follows the field when it moves; it is the field's buddy, so screen

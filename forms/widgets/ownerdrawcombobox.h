@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drop-down list drawn by its owner with fixed item heights and no drawing of
 // its own: every item is `itemHeight` pixels high and shows as plain text in the
 // control's font, two pixels from the left, the selected item in the highlight

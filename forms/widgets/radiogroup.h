@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A framed group of radio items with one selected index, like a radio group:
 // `clicked` is emitted when the selected item changes by mouse or arrow keys,
 // not when the selected item is clicked again and not while the window is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A line of static text that reports a click: a press and a release of the
 // left button inside it.  It takes no keyboard focus.
 #pragma once

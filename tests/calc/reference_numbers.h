@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number rules written the plain way, digit by digit, as a reference for
 // the optimised code in calc/numbers.cpp: both must give the same bits and
 // the same texts for every input.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gas cylinders: oxygen and nitrous oxide.
 #include "gas.h"
 #include "x87.h"

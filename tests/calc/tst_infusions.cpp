@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Infusions and dosing: dopamine in stages, burn resuscitation, child dose, and
 // the physiological need of the second window.
 #include "fluidneed.h"

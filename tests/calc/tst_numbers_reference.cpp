@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The optimised number rules against the plain digit-by-digit reference, on
 // many generated inputs: the same bits when reading, the same texts when
 // formatting.  The seed is fixed, so a failure repeats.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Solution strength: milligrams in a solution and strength of a solution.
 #include "solution.h"
 #include "x87.h"

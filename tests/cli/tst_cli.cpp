@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lekarium-calc run as a process: what it prints, where, and its exit status.
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lekarium-calc --self-test and --version; the self-test's runner on commands
 // of this test's own, so that every way of failing is seen to fail.
 #include "lekarium_version.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the form tests share: the application object of the program, a
 // message sink that records instead of blocking, and helpers to find controls.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long input in the window: megabytes of digits or letters pasted into an input
 // field (Shift+Insert, as the user pastes), then the compute button pressed.
 // Prints how long the paste and the compute take and what the field then

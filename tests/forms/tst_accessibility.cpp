@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in both windows: every input field named by its
 // caption label, every button by its caption, every result label by the text
 // it shows, all of it reachable through the accessibility tree.

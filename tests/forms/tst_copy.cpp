@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Results can be selected with the mouse and copied, without the result label
 // ever taking the keyboard focus.
 #include "formtest.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The physiological-need window: its calculator, and how the main window shows
 // it (centred the first time, not modal, kept while hidden).
 #include "formtest.h"

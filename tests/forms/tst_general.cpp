@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The solution-strength and gas-cylinder calculators of the general tab.
 #include "formtest.h"
 #include "lekarium.h"

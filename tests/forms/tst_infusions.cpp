@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The infusions tab: dopamine in stages with its dose-range list, the burn
 // infusion, and the unguarded child dose.
 #include "formtest.h"

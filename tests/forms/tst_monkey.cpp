@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey test: a long stream of random user actions over both windows,
 // with the invariants of the calculators checked after each one.
 //

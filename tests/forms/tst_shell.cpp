@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's frame, the shared key filter and the two message paths.
 #include "formtest.h"
 #include "guarded.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lekarium as a desktop program: its desktop entry and metainfo pass the
 // validators, its icon is the 32 x 32 image in 256 colours, and the Debian
 // package holds all of it, depends on Debian's Qt 6 and runs from where it is

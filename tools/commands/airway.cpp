@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The airway look-ups of the children sheet: the chosen item's texts.
 #include "airway.h"
 #include "cli.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The general tab: temperature scales, solution strength, gas cylinders.
 #include "cli.h"
 #include "gas.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The infusions tab (dopamine, burn infusion, child dose) and the
 // physiological-need window.
 #include "cli.h"
