@@ -8,12 +8,16 @@ BUILD_TYPE  ?= RelWithDebInfo
 O0_DIR      ?= build-O0
 SAN_DIR     ?= build-sanitize
 FUZZ_DIR    ?= build-fuzz
+SOFT_DIR    ?= build-softext
+ARM64_DIR   ?= build-arm64
+CLI_HOST_DIR ?= build-cli-host
+LD64_DIR    ?= build-ld64
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS   ?=
-FUZZ_TARGETS := read_number formats calculators
+FUZZ_TARGETS := read_number formats calculators softext
 # make monkey: user actions over both windows, and the random seed.
 ACTIONS     ?= 100000
 SEED        ?= 20250611
@@ -22,8 +26,8 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
-        screenshots package bench clean
+.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
+        fuzz fuzz-deps monkey long-input screenshots package bench clean
 
 all: build
 
@@ -59,6 +63,53 @@ test-sanitize: deps
 	    -DLEKARIUM_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+
+# The whole suite with the software extended type in place of the x87 unit's
+# long double: every result must be the same.
+test-softext: deps
+	cmake -S . -B $(SOFT_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_SOFT_EXTENDED=ON $(CMAKE_FLAGS)
+	cmake --build $(SOFT_DIR) -j $(JOBS)
+	ctest --test-dir $(SOFT_DIR) --output-on-failure -j $(JOBS)
+
+# Debian arm64: the parts without Qt (the numeric core, lekarium-calc, the
+# core tests, the fuzz corpora's replay, the self-test) cross-built with
+# g++-aarch64-linux-gnu and run under qemu-aarch64; then the command-line
+# tests, built for this machine, run the arm64 lekarium-calc under qemu.
+CROSS_PACKAGES ?= g++-aarch64-linux-gnu qemu-user
+
+test-arm64: deps
+	@LEKARIUM_PACKAGES="$(CROSS_PACKAGES)" ./scripts/install-deps
+	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DLEKARIUM_WITH_GUI=OFF $(CMAKE_FLAGS)
+	cmake --build $(ARM64_DIR) -j $(JOBS)
+	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS)
+	printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu "%s" "$$@"\n' \
+	    "$(CURDIR)/$(ARM64_DIR)/tools/lekarium-calc" > $(ARM64_DIR)/lekarium-calc-qemu
+	chmod +x $(ARM64_DIR)/lekarium-calc-qemu
+	$(call cli-tests-on,$(CURDIR)/$(ARM64_DIR)/lekarium-calc-qemu)
+
+# The command-line tests (QtTest, built for this machine) run on another
+# lekarium-calc.
+define cli-tests-on
+	cmake -S . -B $(CLI_HOST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_CALC_UNDER_TEST=$(1) $(CMAKE_FLAGS)
+	cmake --build $(CLI_HOST_DIR) -j $(JOBS) --target \
+	    $$(cd tests/cli && for t in tst_*.cpp; do printf 'cli_%s ' $${t%.cpp}; done)
+	ctest --test-dir $(CLI_HOST_DIR) --output-on-failure -j $(JOBS) -R '^cli/'
+endef
+
+# The same parts on x86 with a long double of 64 bits, as MSVC and Apple
+# compilers have it: the software extended type is chosen by itself.  The
+# replays of read_number and formats are left out: their references call the
+# C library's strtold and powl, which Debian's glibc has for the 80-bit long
+# double only (the result comes back on the x87 stack, where code built with
+# -mlong-double-64 does not look), and they check readExtended's long double,
+# which is a double in this build.
+test-ld64: deps
+	cmake -S . -B $(LD64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_WITH_GUI=OFF \
+	    -DCMAKE_CXX_FLAGS=-mlong-double-64 $(CMAKE_FLAGS)
+	cmake --build $(LD64_DIR) -j $(JOBS)
+	ctest --test-dir $(LD64_DIR) --output-on-failure -j $(JOBS) -E 'replay-(read_number|formats)$$'
+	$(call cli-tests-on,$(CURDIR)/$(LD64_DIR)/tools/lekarium-calc)
 
 # libFuzzer needs Clang and its runtime, which the plain build does not.
 fuzz-deps: deps
@@ -118,4 +169,4 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR) $(SOFT_DIR) $(ARM64_DIR) $(CLI_HOST_DIR) $(LD64_DIR)

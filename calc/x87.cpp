@@ -108,14 +108,16 @@ long double toLongDouble(SoftExt a)
 #endif
 }
 
-template class BasicExt<SoftExt>;
-template BasicExt<SoftExt> sqrt(BasicExt<SoftExt>);
-template double store(BasicExt<SoftExt>);
+#define LEKARIUM_EXT_INSTANTIATE(Rep)                                                  \
+    template BasicExt<Rep> BasicExt<Rep>::checked(Rep, BasicExt<Rep>, BasicExt<Rep>);  \
+    template BasicExt<Rep> BasicExt<Rep>::divide(BasicExt<Rep>, BasicExt<Rep>);         \
+    template BasicExt<Rep> sqrt(BasicExt<Rep>);                                          \
+    template double store(BasicExt<Rep>);
+LEKARIUM_EXT_INSTANTIATE(SoftExt)
 #if LEKARIUM_HAS_X87_LONG_DOUBLE
-template class BasicExt<long double>;
-template BasicExt<long double> sqrt(BasicExt<long double>);
-template double store(BasicExt<long double>);
+LEKARIUM_EXT_INSTANTIATE(long double)
 #endif
+#undef LEKARIUM_EXT_INSTANTIATE
 
 std::int64_t roundToInt(double v)
 {

@@ -57,14 +57,14 @@ std::string hex(std::uint64_t v)
     return text;
 }
 
-std::string shown(SoftExt x)
+[[maybe_unused]] std::string shown(SoftExt x)
 {
     char text[40];
     std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent(), static_cast<unsigned long long>(x.significand()));
     return text;
 }
 
-bool sameBits(SoftExt a, SoftExt b) { return a.signExponent() == b.signExponent() && a.significand() == b.significand(); }
+[[maybe_unused]] bool sameBits(SoftExt a, SoftExt b) { return a.signExponent() == b.signExponent() && a.significand() == b.significand(); }
 
 enum class Op { Add, Sub, Mul, Div, Sqrt, Store, Less, Equal };
 enum class Failure { None, Overflow, DivisionByZero, InvalidOperation };
