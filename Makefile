@@ -27,7 +27,7 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
-        fuzz fuzz-deps monkey long-input screenshots package bench clean
+        bench-softext fuzz fuzz-deps monkey long-input screenshots package bench clean
 
 all: build
 
@@ -157,6 +157,17 @@ bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	./scripts/bench-run $(BUILD_DIR) docs/performance.md
+
+# What the software extended type costs against the x87 unit, both measured
+# in the same run (docs/numbers.md quotes the table).
+bench-softext: deps
+	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target lekarium-bench-softext
+	./$(BUILD_DIR)/bench/lekarium-bench-softext --benchmark_repetitions=15 \
+	    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.05 \
+	    --benchmark_report_aggregates_only=true --markdown=$(BUILD_DIR)/softext-bench.md > $(BUILD_DIR)/softext-bench.log
+	@cat $(BUILD_DIR)/softext-bench.md
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
