@@ -80,7 +80,8 @@ CROSS_PACKAGES ?= g++-aarch64-linux-gnu qemu-user
 test-arm64: deps
 	@LEKARIUM_PACKAGES="$(CROSS_PACKAGES)" ./scripts/install-deps
 	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DLEKARIUM_WITH_GUI=OFF $(CMAKE_FLAGS)
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DLEKARIUM_WITH_GUI=OFF \
+	    -DLEKARIUM_X87_REFERENCES=OFF $(CMAKE_FLAGS)
 	cmake --build $(ARM64_DIR) -j $(JOBS)
 	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS)
 	printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu "%s" "$$@"\n' \
@@ -89,26 +90,27 @@ test-arm64: deps
 	$(call cli-tests-on,$(CURDIR)/$(ARM64_DIR)/lekarium-calc-qemu)
 
 # The command-line tests (QtTest, built for this machine) run on another
-# lekarium-calc.
+# lekarium-calc, and it must print what the x87 build prints on a grid of
+# inputs to every calculator.
 define cli-tests-on
 	cmake -S . -B $(CLI_HOST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_CALC_UNDER_TEST=$(1) $(CMAKE_FLAGS)
 	cmake --build $(CLI_HOST_DIR) -j $(JOBS) --target \
 	    $$(cd tests/cli && for t in tst_*.cpp; do printf 'cli_%s ' $${t%.cpp}; done)
 	ctest --test-dir $(CLI_HOST_DIR) --output-on-failure -j $(JOBS) -R '^cli/'
+	./scripts/compare-calc $(CLI_HOST_DIR)/tools/lekarium-calc $(1)
 endef
 
 # The same parts on x86 with a long double of 64 bits, as MSVC and Apple
 # compilers have it: the software extended type is chosen by itself.  The
-# replays of read_number and formats are left out: their references call the
-# C library's strtold and powl, which Debian's glibc has for the 80-bit long
-# double only (the result comes back on the x87 stack, where code built with
-# -mlong-double-64 does not look), and they check readExtended's long double,
-# which is a double in this build.
+# fuzz targets whose references compute in long double are left out: they
+# call the C library's strtold, powl and frexpl, which Debian's glibc has for
+# the 80-bit long double only (the result comes back on the x87 stack, where
+# code built with -mlong-double-64 does not look).
 test-ld64: deps
 	cmake -S . -B $(LD64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_WITH_GUI=OFF \
-	    -DCMAKE_CXX_FLAGS=-mlong-double-64 $(CMAKE_FLAGS)
+	    -DLEKARIUM_X87_REFERENCES=OFF -DLEKARIUM_BENCH=OFF -DCMAKE_CXX_FLAGS=-mlong-double-64 $(CMAKE_FLAGS)
 	cmake --build $(LD64_DIR) -j $(JOBS)
-	ctest --test-dir $(LD64_DIR) --output-on-failure -j $(JOBS) -E 'replay-(read_number|formats)$$'
+	ctest --test-dir $(LD64_DIR) --output-on-failure -j $(JOBS)
 	$(call cli-tests-on,$(CURDIR)/$(LD64_DIR)/tools/lekarium-calc)
 
 # libFuzzer needs Clang and its runtime, which the plain build does not.
