@@ -85,9 +85,9 @@ test-arm64: deps
 	cmake --build $(ARM64_DIR) -j $(JOBS)
 	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS)
 	printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu "%s" "$$@"\n' \
-	    "$(CURDIR)/$(ARM64_DIR)/tools/lekarium-calc" > $(ARM64_DIR)/lekarium-calc-qemu
+	    "$(abspath $(ARM64_DIR))/tools/lekarium-calc" > $(ARM64_DIR)/lekarium-calc-qemu
 	chmod +x $(ARM64_DIR)/lekarium-calc-qemu
-	$(call cli-tests-on,$(CURDIR)/$(ARM64_DIR)/lekarium-calc-qemu)
+	$(call cli-tests-on,$(abspath $(ARM64_DIR))/lekarium-calc-qemu)
 
 # The command-line tests (QtTest, built for this machine) run on another
 # lekarium-calc, and it must print what the x87 build prints on a grid of
@@ -111,7 +111,7 @@ test-ld64: deps
 	    -DLEKARIUM_X87_REFERENCES=OFF -DLEKARIUM_BENCH=OFF -DCMAKE_CXX_FLAGS=-mlong-double-64 $(CMAKE_FLAGS)
 	cmake --build $(LD64_DIR) -j $(JOBS)
 	ctest --test-dir $(LD64_DIR) --output-on-failure -j $(JOBS)
-	$(call cli-tests-on,$(CURDIR)/$(LD64_DIR)/tools/lekarium-calc)
+	$(call cli-tests-on,$(abspath $(LD64_DIR))/tools/lekarium-calc)
 
 # libFuzzer needs Clang and its runtime, which the plain build does not.
 fuzz-deps: deps
