@@ -178,7 +178,7 @@ constexpr auto kReciprocals = [] {
 inline std::uint64_t dividePowerOfTen(std::uint64_t x, int k)
 {
     const std::uint64_t d = kPow10Integers[k];
-    std::uint64_t q = static_cast<std::uint64_t>((static_cast<unsigned __int128>(x) * kReciprocals[k]) >> 64);
+    std::uint64_t q = softext::multiply(x, kReciprocals[k]).hi;   // the high half of the 128-bit product
     if (x - q * d >= d)
         ++q;
     return q;
