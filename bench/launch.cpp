@@ -83,7 +83,10 @@ struct Options {
 };
 
 #ifdef BENCH_WITH_X
-// Sees the first full paint of a new top-level window from outside.
+// Sees the first full paint of a new top-level window from outside.  The
+// damage is taken on the root window, which reports what is drawn into any
+// window on the screen, so it is in place before the program starts and no
+// paint can come before it.
 class PaintWatch {
 public:
     PaintWatch()
@@ -94,10 +97,12 @@ public:
         int error = 0;
         if (!XDamageQueryExtension(dpy_, &damageEvent_, &error))
             fail("--x-paint: the X server has no DAMAGE extension");
-        // Windows that go away between an event and a request, and input-only
-        // windows that take no damage object, give errors that do not matter.
+        // A window that goes away between an event and a request gives an
+        // error that does not matter.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        XSelectInput(dpy_, DefaultRootWindow(dpy_), SubstructureNotifyMask);
+        const Window root = DefaultRootWindow(dpy_);
+        XSelectInput(dpy_, root, SubstructureNotifyMask);
+        XDamageCreate(dpy_, root, XDamageReportRawRectangles);
         XSync(dpy_, False);
     }
     int fd() const { return ConnectionNumber(dpy_); }
@@ -122,12 +127,20 @@ public:
             if (painted_)
                 continue;
             if (ev.type == CreateNotify && ev.xcreatewindow.parent == DefaultRootWindow(dpy_)) {
-                const Window w = ev.xcreatewindow.window;
-                Watch watch;
-                watch.region = XCreateRegion();
-                XDamageCreate(dpy_, w, XDamageReportRawRectangles);
-                XFlush(dpy_);
-                windows_[w] = watch;
+                const XCreateWindowEvent& c = ev.xcreatewindow;
+                windows_[c.window] = Watch{XCreateRegion(), false, c.x, c.y, c.width, c.height};
+            } else if (ev.type == ConfigureNotify) {
+                if (auto it = windows_.find(ev.xconfigure.window); it != windows_.end()) {
+                    Watch& w = it->second;
+                    if (w.width != ev.xconfigure.width || w.height != ev.xconfigure.height) {
+                        XDestroyRegion(w.region);   // a new size: its paint is still to come
+                        w.region = XCreateRegion();
+                    }
+                    w.x = ev.xconfigure.x;
+                    w.y = ev.xconfigure.y;
+                    w.width = ev.xconfigure.width;
+                    w.height = ev.xconfigure.height;
+                }
             } else if (ev.type == MapNotify) {
                 if (auto it = windows_.find(ev.xmap.window); it != windows_.end())
                     it->second.mapped = true;
@@ -141,21 +154,27 @@ public:
                 }
             } else if (ev.type == damageEvent_ + XDamageNotify) {
                 const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(ev);
-                const auto it = windows_.find(d.drawable);
-                if (it == windows_.end())
-                    continue;
-                XRectangle r{d.area.x, d.area.y, d.area.width, d.area.height};
-                XUnionRectWithRegion(&r, it->second.region, it->second.region);
-                const int w = d.geometry.width, h = d.geometry.height;
-                if (it->second.mapped && w >= 64 && h >= 64 &&
-                    XRectInRegion(it->second.region, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h)) ==
-                        RectangleIn) {
-                    if (notBlank(d.drawable, w, h)) {
+                for (auto& [window, w] : windows_) {
+                    if (!w.mapped || w.width < 64 || w.height < 64)
+                        continue;
+                    // The damaged rectangle in the window's coordinates, clipped to it.
+                    const int x0 = std::max(d.area.x - w.x, 0), y0 = std::max(d.area.y - w.y, 0);
+                    const int x1 = std::min(d.area.x + d.area.width - w.x, w.width);
+                    const int y1 = std::min(d.area.y + d.area.height - w.y, w.height);
+                    if (x1 <= x0 || y1 <= y0)
+                        continue;
+                    XRectangle r{static_cast<short>(x0), static_cast<short>(y0), static_cast<unsigned short>(x1 - x0),
+                                 static_cast<unsigned short>(y1 - y0)};
+                    XUnionRectWithRegion(&r, w.region, w.region);
+                    if (XRectInRegion(w.region, 0, 0, static_cast<unsigned>(w.width), static_cast<unsigned>(w.height)) !=
+                        RectangleIn)
+                        continue;
+                    if (notBlank(window, w.width, w.height)) {
                         painted_ = true;
-                    } else {
-                        XDestroyRegion(it->second.region);   // a background fill: wait for the paint
-                        it->second.region = XCreateRegion();
+                        break;
                     }
+                    XDestroyRegion(w.region);   // a background fill: wait for the paint
+                    w.region = XCreateRegion();
                 }
             }
         }
@@ -173,8 +192,8 @@ private:
             return true;
         const unsigned long first = XGetPixel(image, 0, 0);
         bool varied = false;
-        for (int y = 0; y < height && !varied; y += 1)
-            for (int x = 0; x < width && !varied; x += 1)
+        for (int y = 0; y < height && !varied; ++y)
+            for (int x = 0; x < width && !varied; ++x)
                 varied = XGetPixel(image, x, y) != first;
         XDestroyImage(image);
         return varied;
@@ -183,6 +202,7 @@ private:
     struct Watch {
         Region region = nullptr;
         bool mapped = false;
+        int x = 0, y = 0, width = 0, height = 0;
     };
     Display* dpy_ = nullptr;
     int damageEvent_ = 0;
