@@ -363,17 +363,21 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
     formatRow("general/varied/", "general", "varied (" + count(in.general.size()) + ")", kFormatTarget);
     formatRow("general/examples/", "general", "worked examples (" + count(in.generalExamples.size()) + ")",
               kFormatExamplesTarget);
+    // Why the examples have a target of their own, in words that fit this run's figures.
     const auto ns = [&](const char* name) { return bench::fixed(r.ns(name), 1) + " ns"; };
+    const double quicker = 1.0 - r.ns("fixed/examples/snprintf") / r.ns("fixed/varied/snprintf");
     md << "\nOn the worked examples, mostly short values with an exact binary form (99,5; 500; 6000), "
           "`snprintf(\"%.Nf\")` takes "
        << ns("fixed/examples/snprintf") << " per value against " << ns("fixed/varied/snprintf")
        << " on the varied ones, while lekarium takes " << ns("fixed/examples/lekarium") << " against "
-       << ns("fixed/varied/lekarium")
-       << ": it rounds the same 18 digits in extended precision whatever the value, as the program's rules "
-          "require, where `snprintf` takes a quicker path for short exact values.  The varied values carry the "
-          "target of "
-       << ftarget << "; the examples rows, a case that favours `snprintf`, carry " << bench::fixed(kFormatExamplesTarget, 0)
-       << "x.\n";
+       << ns("fixed/varied/lekarium") << ": lekarium rounds the same 18 digits in extended precision whatever "
+       << "the value, as the program's rules require, ";
+    if (quicker > 0)
+        md << "where `snprintf` is " << bench::fixed(100.0 * quicker, 0) << " % quicker on the short exact values.";
+    else
+        md << "and in this run `snprintf` was not quicker on the short exact values either.";
+    md << "  The varied values carry the target of " << ftarget << "; the examples rows, a case that can favour "
+       << "`snprintf`, carry " << bench::fixed(kFormatExamplesTarget, 0) << "x.\n";
     const auto shownFixed = [](const bench::clinical::Shown& v) {
         return calc::formatGeneral(v.value, ',') + " (" + std::to_string(v.precision) + "," +
                std::to_string(v.decimals) + ")";
