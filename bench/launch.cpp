@@ -17,9 +17,10 @@
 //           painted and flushed (LEKARIUM_FIRST_PAINT, see app/main.cpp);
 //   xpaint  (with --x-paint) until this program, a client of the same X
 //           server, sees the first full paint of a new top-level window from
-//           outside: X damage reports covering the whole window, whose image
-//           then holds more than one colour (a bare background fill does not
-//           count).  Any program can be timed so, whatever its toolkit;
+//           outside: once X damage reports have covered the whole window, the
+//           first of them after which its image holds more than one colour (a
+//           bare background fill does not count).  Any program can be timed
+//           so, whatever its toolkit;
 //   rss     the peak resident set size from wait4 (what /usr/bin/time -v
 //           reports as "Maximum resident set size").
 // --stop-after MS: MS milliseconds after the first full paint, the program is
@@ -128,13 +129,14 @@ public:
                 continue;
             if (ev.type == CreateNotify && ev.xcreatewindow.parent == DefaultRootWindow(dpy_)) {
                 const XCreateWindowEvent& c = ev.xcreatewindow;
-                windows_[c.window] = Watch{XCreateRegion(), false, c.x, c.y, c.width, c.height};
+                windows_[c.window] = Watch{XCreateRegion(), false, c.x, c.y, c.width, c.height, false};
             } else if (ev.type == ConfigureNotify) {
                 if (auto it = windows_.find(ev.xconfigure.window); it != windows_.end()) {
                     Watch& w = it->second;
                     if (w.width != ev.xconfigure.width || w.height != ev.xconfigure.height) {
                         XDestroyRegion(w.region);   // a new size: its paint is still to come
                         w.region = XCreateRegion();
+                        w.covered = false;
                     }
                     w.x = ev.xconfigure.x;
                     w.y = ev.xconfigure.y;
@@ -166,15 +168,14 @@ public:
                     XRectangle r{static_cast<short>(x0), static_cast<short>(y0), static_cast<unsigned short>(x1 - x0),
                                  static_cast<unsigned short>(y1 - y0)};
                     XUnionRectWithRegion(&r, w.region, w.region);
-                    if (XRectInRegion(w.region, 0, 0, static_cast<unsigned>(w.width), static_cast<unsigned>(w.height)) !=
-                        RectangleIn)
-                        continue;
-                    if (notBlank(window, w.width, w.height)) {
+                    // Covered whole once, each later drawing may be the one
+                    // that makes a filled background a painted window.
+                    w.covered = w.covered || XRectInRegion(w.region, 0, 0, static_cast<unsigned>(w.width),
+                                                           static_cast<unsigned>(w.height)) == RectangleIn;
+                    if (w.covered && notBlank(window, w.width, w.height)) {
                         painted_ = true;
                         break;
                     }
-                    XDestroyRegion(w.region);   // a background fill: wait for the paint
-                    w.region = XCreateRegion();
                 }
             }
         }
@@ -203,6 +204,7 @@ private:
         Region region = nullptr;
         bool mapped = false;
         int x = 0, y = 0, width = 0, height = 0;
+        bool covered = false;   // drawn over whole, possibly by a background fill alone
     };
     Display* dpy_ = nullptr;
     int damageEvent_ = 0;
