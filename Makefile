@@ -77,6 +77,9 @@ fuzz: fuzz-deps
 
 # One double per run of the formats target (its inputs hold 9-byte records).
 FUZZ_FLAGS_formats := -max_len=9
+# Field texts longer than libFuzzer's usual 4096 bytes.
+FUZZ_FLAGS_read_number := -max_len=8192
+FUZZ_FLAGS_calculators := -max_len=8192
 define fuzz-one
 	@mkdir -p fuzz/corpus-work/$(1) $(FUZZ_DIR)/findings/$(1)
 	@echo "== fuzz-$(1): $(FUZZ_SECONDS) s"
