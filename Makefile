@@ -13,7 +13,7 @@ CMAKE_FLAGS ?=
 # make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS   ?=
-FUZZ_TARGETS := read_number formats calculators
+FUZZ_TARGETS := read_number formats calculators command_line
 # make monkey: user actions over both windows, and the random seed.
 ACTIONS     ?= 100000
 SEED        ?= 20250611

@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(LEKARIUM_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lekarium.png")));
     lekarium::readDecimalSeparator();
+    lekarium::loadQtTranslation();
     lekarium::applyLook(app);
 
     TForm1 form1;
