@@ -88,6 +88,12 @@ void Deb::fields()
     QCOMPARE(recommends.out.trimmed(), QString("qt6-translations-l10n, xdg-utils"));
 
     QVERIFY2(!onlyFile("lekarium-dbgsym_" LEKARIUM_VERSION "_*.*deb").isEmpty(), "no -dbgsym package");
+
+    // Debian 12 has everything it depends on: apt would install it.
+    const Run apt = run("apt-get", {"install", "--simulate", "--no-install-recommends", QFileInfo(deb_).absoluteFilePath()});
+    QVERIFY2(apt.status == 0, qPrintable(apt.out + apt.err));
+    QVERIFY2(apt.out.contains(QRegularExpression("^Inst lekarium ", QRegularExpression::MultilineOption)),
+             qPrintable(apt.out));
 }
 
 void Deb::hardening_data()
