@@ -107,8 +107,11 @@ void Docs::manPageListsTheCalculators_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("calculators");
     QTest::addColumn<QString>("options");
-    QTest::newRow("English") << LEKARIUM_MAN_DIR "/man1/lekarium-calc.1" << "CALCULATORS" << "OPTIONS";
-    QTest::newRow("Russian") << LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1" << "КАЛЬКУЛЯТОРЫ" << "ПАРАМЕТРЫ";
+    QTest::addColumn<QString>("exitStatus");
+    QTest::newRow("English") << LEKARIUM_MAN_DIR "/man1/lekarium-calc.1" << "CALCULATORS" << "OPTIONS"
+                             << "EXIT STATUS";
+    QTest::newRow("Russian") << LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1" << "КАЛЬКУЛЯТОРЫ" << "ПАРАМЕТРЫ"
+                             << "КОД ВОЗВРАТА";
 }
 
 void Docs::manPageListsTheCalculators()
@@ -116,6 +119,7 @@ void Docs::manPageListsTheCalculators()
     QFETCH(QString, page);
     QFETCH(QString, calculators);
     QFETCH(QString, options);
+    QFETCH(QString, exitStatus);
     const QStringList text = renderedPage(page);
     QVERIFY2(text.size() > 50, qPrintable(page));
 
@@ -132,17 +136,21 @@ void Docs::manPageListsTheCalculators()
     QVERIFY2(inList - inPage == QSet<QString>{}, qPrintable("not in the page: " + QStringList((inList - inPage).values()).join("; ")));
     QVERIFY2(inPage - inList == QSet<QString>{}, qPrintable("not in --list: " + QStringList((inPage - inList).values()).join("; ")));
 
-    // Every option of --help is described, and the page names no option that
-    // neither --help nor --list knows.
+    // Every option of --help is described (those of the calculators in their
+    // list above), and the page names no option that neither --help nor
+    // --list knows.
     const QString help = run(kCalc, {"--help"}).out;
     const QRegularExpression option("(?<![\\w-])--[a-z][a-z-]*");
     QSet<QString> known;
     for (auto m = option.globalMatch(help + list.join('\n')); m.hasNext();)
         known << m.next().captured();
+    QSet<QString> ofCalculators;
+    for (auto m = option.globalMatch(list.join('\n')); m.hasNext();)
+        ofCalculators << m.next().captured();
     const QString described = section(text, options).join('\n');
     for (auto m = option.globalMatch(help); m.hasNext();) {
         const QString o = m.next().captured();
-        if (o != "--FIELD" && o != "--CHOICE" && o != "--OPTION")
+        if (!ofCalculators.contains(o) && o != "--FIELD" && o != "--CHOICE")
             QVERIFY2(described.contains(QRegularExpression(QRegularExpression::escape(o) + "(?![\\w-])")),
                      qPrintable(o + " of --help is not described under " + options));
     }
@@ -150,6 +158,17 @@ void Docs::manPageListsTheCalculators()
         const QString o = m.next().captured();
         QVERIFY2(known.contains(o), qPrintable(o + " is in the page but not in --help or --list"));
     }
+
+    // The exit statuses are those of --help ("Exit status: 0 success, 1 ...").
+    QStringList statuses, pageStatuses;
+    const QString exit = help.mid(help.indexOf("Exit status:")).section('.', 0, 0);
+    for (auto m = QRegularExpression("\\b(\\d) [a-z]").globalMatch(exit); m.hasNext();)
+        statuses << m.next().captured(1);
+    for (const QString& line : section(text, exitStatus))
+        if (line.contains(QRegularExpression("^       \\d$")))
+            pageStatuses << line.trimmed();
+    QVERIFY(statuses.size() >= 3);
+    QCOMPARE(pageStatuses, statuses);
 }
 
 void Docs::manPageExamples_data()
@@ -243,7 +262,7 @@ void Docs::completion_data()
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
     QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
-    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --mass= --separator= --sex=";
+    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
     QTest::newRow("the values of a choice") << "quetelet --sex=" << "" << "men women";
     QTest::newRow("a value from its start") << "tracheal-tube --item=1" << "" << "1 10 11 12 13 14";
