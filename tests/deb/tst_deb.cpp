@@ -146,9 +146,11 @@ void Deb::contents()
     for (const QString& file : files)
         QVERIFY2(QFileInfo::exists(share + file), qPrintable(file));
 
-    // The Russian page is Russian, and man reads it from the package.
-    const Run page = run("man", {"-l", share + "man/ru/man1/lekarium-calc.1.gz"});
-    QVERIFY2(page.out.contains("КАЛЬКУЛЯТОРЫ"), qPrintable(page.out.left(400)));
+    // man finds both pages where the package puts them, by language.
+    for (const auto& [language, heading] : {std::pair{"en", "CALCULATORS"}, std::pair{"ru", "КАЛЬКУЛЯТОРЫ"}}) {
+        const Run page = run("man", {"-L", language, "lekarium-calc"}, {"MANPATH=" + share + "man", "LC_ALL=C.UTF-8"});
+        QVERIFY2(page.out.contains(QString::fromUtf8(heading)), qPrintable(language + (": " + page.out.left(300) + page.err)));
+    }
 
     QFile manual(share + "doc/lekarium/manual.html");
     QVERIFY(manual.open(QIODevice::ReadOnly));
