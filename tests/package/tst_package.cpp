@@ -127,22 +127,21 @@ void Package::metainfoValidates()
 
 void Package::icon()
 {
-    // The PNGs are the SVG rendered at their sizes.
+    // The PNGs are the SVGs rendered at their sizes, with no red at all: the
+    // red cross is a protective emblem, not ours to use.
     for (const int size : {16, 32, 48, 64}) {
         const QImage png(QStringLiteral(LEKARIUM_ICON_DIR "/lekarium-%1.png").arg(size));
         QCOMPARE(png.size(), QSize(size, size));
         QVERIFY(png.hasAlphaChannel());
+        int red = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QColor c = png.pixelColor(x, y);
+                red += c.alpha() > 128 && c.red() > 150 && c.green() < 110 && c.blue() < 110;
+            }
+        QVERIFY2(red == 0, qPrintable(QString("%1 red pixels at %2 x %2").arg(red).arg(size)));
     }
-
-    // No red at all: the red cross is a protective emblem, not ours to use.
-    const QImage png = QImage(LEKARIUM_ICON_PNG).convertToFormat(QImage::Format_ARGB32);
-    int red = 0;
-    for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x) {
-            const QColor c = png.pixelColor(x, y);
-            red += c.alpha() > 128 && c.red() > 150 && c.green() < 110 && c.blue() < 110;
-        }
-    QCOMPARE(red, 0);
+    QCOMPARE(QImage(LEKARIUM_ICON_PNG).size(), QSize(32, 32));
 
     // The Windows icon holds the 16, 32 and 48 pixel images.
     const Run ico = run("icotool", {"--list", LEKARIUM_ICON_DIR "/lekarium.ico"});
