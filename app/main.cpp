@@ -51,6 +51,7 @@ int main(int argc, char** argv)
         icon.addFile(QStringLiteral(":/icons/lekarium-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     lekarium::readDecimalSeparator();
+    lekarium::loadQtTranslation();
     lekarium::applyLook(app);
 
     TForm1 form1;

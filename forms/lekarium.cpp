@@ -4,6 +4,8 @@
 
 #include "lekarium.h"
 
+#include "accessibility.h"
+#include "captions.h"
 #include "numbers.h"
 #include "separator.h"
 #include "ui_about.h"
@@ -42,6 +44,8 @@ TForm1::TForm1(QWidget* parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(555, 402);
     move(258, 136);
+    lekarium::fitCaptions(this);
+    lekarium::prepareAccessibility(this);
 
     // An input field has no limit of length, like the platform's edit field:
     // Qt's default would cut a pasted text at 32767 characters, changing what
