@@ -41,6 +41,7 @@ class Deb : public QObject {
 private slots:
     void initTestCase();
     void lintianPasses();
+    void builtWithoutTests();
     void fields();
     void hardening_data();
     void hardening();
@@ -71,6 +72,21 @@ void Deb::lintianPasses()
     const Run r = run("lintian", {"--fail-on", "error,warning", deb_, changes});
     QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
     QVERIFY2(!r.out.contains(QRegularExpression("^[EW]:", QRegularExpression::MultilineOption)), qPrintable(r.out));
+}
+
+// make package builds the programs only: no test, fuzz input replay or
+// benchmark was configured in the package's build directory.
+void Deb::builtWithoutTests()
+{
+    const QStringList trees = QDir(debDir()).entryList({"lekarium-" LEKARIUM_VERSION}, QDir::Dirs);
+    QCOMPARE(trees.size(), 1);
+    QDir tree(QDir(debDir()).filePath(trees.first()));
+    const QStringList obj = tree.entryList({"obj-*"}, QDir::Dirs);
+    QCOMPARE(obj.size(), 1);
+    QVERIFY(tree.cd(obj.first()));
+    QVERIFY(tree.exists("tools/lekarium-calc"));
+    for (const char* dir : {"tests", "fuzz", "bench"})
+        QVERIFY2(!tree.exists(dir), dir);
 }
 
 void Deb::fields()
