@@ -131,7 +131,8 @@ std::vector<properties::Run> runsOf(const Domain& d, int randomRuns)
                 const double scale = std::pow(10.0, random() % 4);
                 v = std::round(v * scale) / scale;
             } else {              // anywhere, of either sign
-                v = (random() / 4294967296.0) * std::pow(10.0, int(random() % 40) - 20);
+                const double mantissa = random() / 4294967296.0;
+                v = mantissa * std::pow(10.0, int(random() % 40) - 20);
                 if (random() % 3 == 0)
                     v = -v;
             }
