@@ -206,6 +206,30 @@ int main(int argc, char** argv)
             }
         }
     }
+    // The user pastes, computes and clears again and again in one field: what
+    // stays behind of each round.
+    {
+        auto* field = form1.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* compute = form1.findChild<QAbstractButton*>(QStringLiteral("Button1"));
+        auto* clear = form1.findChild<QAbstractButton*>(QStringLiteral("Button3"));
+        bringIntoView(field);
+        QApplication::clipboard()->setText(texts[3].make(length));
+        const int rounds = 10;
+        long before = 0;
+        for (int round = 0; round <= rounds; ++round) {
+            if (round == 1)
+                before = residentKb("VmRSS:");
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+            click(compute);
+            click(clear);
+            QCoreApplication::processEvents();
+        }
+        std::printf("\n%d more rounds of paste, compute and clear in Edit1 (%s): resident memory %+ld kB "
+                    "(%.1f kB per round and MB)\n",
+                    rounds, texts[3].what, residentKb("VmRSS:") - before,
+                    static_cast<double>(residentKb("VmRSS:") - before) / rounds / megabytes);
+    }
     std::printf("\nSlowest compute, clear or tab switch with %.3g MB: %.1f ms (%s), %.0f times the slowest "
                 "with one character (%.1f ms); target 1000 ms: %s.\nResident memory with the windows shown %ld kB, "
                 "at most %ld kB, now %ld kB.\n",
