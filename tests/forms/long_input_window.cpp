@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 namespace {
 
@@ -232,9 +233,13 @@ int main(int argc, char** argv)
     }
     std::printf("\nSlowest compute, clear or tab switch with %.3g MB: %.1f ms (%s), %.0f times the slowest "
                 "with one character (%.1f ms); target 1000 ms: %s.\nResident memory with the windows shown %ld kB, "
-                "at most %ld kB, now %ld kB.\n",
+                "at most %ld kB, now %ld kB",
                 megabytes, slowest, qPrintable(slowestWhat), slowestBaseline > 0 ? slowest / slowestBaseline : 0.0,
                 slowestBaseline, slowest <= 1000 ? "met" : "missed", startKb, residentKb("VmHWM:"), residentKb("VmRSS:"));
+    // What stays once the allocator has handed back what was freed: memory
+    // still held, not only freed memory the allocator keeps for reuse.
+    malloc_trim(0);
+    std::printf(", %ld kB once freed memory is returned (malloc_trim).\n", residentKb("VmRSS:"));
     closer.stop();
     lekarium::setMessageSink(nullptr);
     return 0;
