@@ -21,11 +21,14 @@ namespace cli {
 
 // A choice option such as --sex=men|women; the first value is the default
 // (the window's start state).  A required choice has no default: the window
-// starts with nothing chosen (the airway look-ups' --item).
+// starts with nothing chosen (the airway look-ups' --item).  `captions` are
+// the window's texts for the values, in their order ("муж", "жен"), shown by
+// NAME --help.
 struct Choice {
     std::string name;
     std::vector<std::string> values;
     bool required = false;
+    std::vector<std::string> captions = {};
 };
 
 // What one run of a calculator read from the command line.

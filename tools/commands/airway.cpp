@@ -24,7 +24,8 @@ std::vector<std::string> indices(int count)
 const cli::Registration laryngealMask{{
     "laryngeal-mask",
     {},
-    {{"item", indices(calc::airway::kMaskCount), true}},
+    {{"item", indices(calc::airway::kMaskCount), true,
+      {"менее 6,5", "6,5-20", "20-30", "30-70", "больше 70"}}},
     [](const cli::Inputs& in) {
         const auto mask = calc::airway::laryngealMask(std::stoi(in.choice("item")));
         return cli::Outcome{std::string(mask->size) + '\r' + std::string(mask->cuff), {}};
@@ -34,7 +35,9 @@ const cli::Registration laryngealMask{{
 const cli::Registration trachealTube{{
     "tracheal-tube",
     {},
-    {{"item", indices(calc::airway::kTubeCount), true}},
+    {{"item", indices(calc::airway::kTubeCount), true,
+      {"<1мес", "1 мес", "2 мес", "6 мес", "1 год", "2 года", "3 года", "4 года", "5 лет", "6 лет",
+       "8 лет", "9 лет", "10 лет", "12 лет", "14 лет"}}},
     [](const cli::Inputs& in) {
         return cli::Outcome{std::string(calc::airway::trachealTube(std::stoi(in.choice("item")))), {}};
     },

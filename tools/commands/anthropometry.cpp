@@ -15,7 +15,7 @@ a::Sex sexOf(const cli::Inputs& in)
     return in.choice("sex") == "men" ? a::Sex::Men : a::Sex::Women;
 }
 
-const cli::Choice kSex{"sex", {"men", "women"}};
+const cli::Choice kSex{"sex", {"men", "women"}, false, {"муж", "жен"}};
 
 const cli::Registration bodyMass{{
     "body-mass",

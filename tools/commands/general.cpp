@@ -13,7 +13,7 @@ namespace {
 const cli::Registration temperature{{
     "temperature",
     {"value"},
-    {{"to", {"celsius", "fahrenheit"}}},
+    {{"to", {"celsius", "fahrenheit"}, false, {"из F в C", "из С в F"}}},
     [](const cli::Inputs& in) {
         const bool toCelsius = in.choice("to") == "celsius";
         return cli::guarded("", calc::temperature::kFailureMessage, [&] {

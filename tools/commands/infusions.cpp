@@ -20,10 +20,18 @@ public:
     std::string text;
 };
 
+std::vector<std::string> rangeCaptions()
+{
+    std::vector<std::string> captions;
+    for (const auto& r : calc::dopamine::kRanges)
+        captions.emplace_back(r.text);
+    return captions;
+}
+
 const cli::Registration dopamine{{
     "dopamine",
     {"mass", "ampoule", "solvent"},
-    {{"range", {"0", "1", "2"}}},
+    {{"range", {"0", "1", "2"}, false, rangeCaptions()}},
     [](const cli::Inputs& in) {
         TextLabel label;
         try {
