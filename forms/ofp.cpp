@@ -114,7 +114,7 @@ void TForm2::Button2Click()
     ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
     // No limit of length, as in the main window's fields.
     ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
-    ui->LabeledEdit1->clear();
+    lekarium::emptyField(ui->LabeledEdit1);
     ui->LabeledEdit1->setFocus();
 }
 
