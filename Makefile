@@ -27,7 +27,8 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
-        bench-softext fuzz fuzz-deps monkey long-input screenshots package bench clean
+        bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
+        bench-peers clean
 
 all: build
 
@@ -154,13 +155,20 @@ long-input: build
 	./$(BUILD_DIR)/tests/long-input-window 1
 
 # Benchmarks against baselines measured in the same run; writes
-# docs/performance.md.  Needs a few packages more than the build and the tests.
-BENCH_PACKAGES ?= libbenchmark-dev hyperfine time
+# docs/performance.md and fails when a target is missed.  Needs a few
+# packages more than the build and the tests: Google Benchmark, the X
+# libraries and DAMAGE extension for seeing paints from outside, a private
+# session bus, xdpyinfo, hyperfine and GNU time.
+BENCH_PACKAGES ?= libbenchmark-dev libx11-dev libxdamage-dev dbus x11-utils xvfb hyperfine time
+# The desktop calculators of make bench-peers (several hundred megabytes).
+PEER_PACKAGES  ?= speedcrunch kcalc galculator qalculate-gtk gnome-calculator
 
-bench: deps
+bench-build: deps
 	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+bench: bench-build
 	./scripts/bench-run $(BUILD_DIR) docs/performance.md
 
 # What the software extended type costs against the x87 unit, both measured
@@ -174,15 +182,34 @@ bench-softext: deps
 	    --benchmark_report_aggregates_only=true --markdown=$(BUILD_DIR)/softext-bench.md > $(BUILD_DIR)/softext-bench.log
 	@cat $(BUILD_DIR)/softext-bench.md
 
+# Lekarium's start-up next to the calculators Debian ships, installed here;
+# writes its section of docs/performance.md.  Not part of make bench or CI.
+bench-peers: bench-build
+	@LEKARIUM_PACKAGES="$(PEER_PACKAGES)" ./scripts/install-deps
+	./scripts/bench-peers $(BUILD_DIR) docs/performance.md
+
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
 	# A high-density screen: the window at a device pixel ratio of 2.
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
 	cp $(BUILD_DIR)/screenshots-x2/general.png docs/screenshots/general-x2.png
 
-# The Debian package, built with CPack: $(BUILD_DIR)/lekarium_<version>_<arch>.deb
-package: build
-	cmake --build $(BUILD_DIR) --target package
+# The Debian package, built by debhelper from debian/ in a copy of the tree,
+# without the tests and the benchmarks: $(DEB_DIR)/lekarium_<version>_<arch>.deb,
+# with its debug symbols in lekarium-dbgsym_<version>_<arch>.deb.
+DEB_DIR ?= $(BUILD_DIR)/deb
+PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils
+
+package: deps
+	@LEKARIUM_PACKAGES="$(PACKAGE_PACKAGES)" ./scripts/install-deps
+	./scripts/build-deb $(DEB_DIR) $(JOBS)
+
+# The package's own test: lintian passes it without an error or a warning, its
+# binaries carry Debian's hardening, its dependencies are computed, and it
+# holds and runs what it should.  (CI runs it after make test.)
+test-package: package build
+	cmake --build $(BUILD_DIR) --target deb_tst_deb
+	LEKARIUM_DEB_DIR=$(DEB_DIR) ./$(BUILD_DIR)/tests/deb_tst_deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR) $(SOFT_DIR) $(ARM64_DIR) $(CLI_HOST_DIR) $(LD64_DIR)

@@ -9,6 +9,8 @@
 #include "messages.h"
 #include "x87.h"
 
+#include <QLineEdit>
+
 #include <string_view>
 
 namespace lekarium {
@@ -40,6 +42,12 @@ void unguarded(Work&& work)
         showDefaultFailure(e);
     }
 }
+
+// Empties an input field as the program's clear actions do: by setting its
+// text, which drops the field's undo history with it.  (Qt's clear() keeps
+// every removed character for undo, so each paste and clear of a megabyte
+// would keep some 30 MB until the program ends.)
+inline void emptyField(QLineEdit* field) { field->setText(QString()); }
 
 // Text of a field as the calculators read it.
 inline std::string fieldText(const QString& text) { return text.toStdString(); }

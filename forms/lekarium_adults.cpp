@@ -48,7 +48,7 @@ void TForm1::Button12Click()
 
 void TForm1::Button13Click()
 {
-    adults->Edit10->clear();
+    lekarium::emptyField(adults->Edit10);
     adults->Button13->hide();
     adults->Button12->show();
     adults->Label16->setCaption(QString());
@@ -76,8 +76,8 @@ void TForm1::Button15Click()
     adults->Button14->show();
     adults->Button15->hide();
     adults->Label19->setCaption(QString());
-    adults->Edit11->clear();
-    adults->Edit12->clear();
+    lekarium::emptyField(adults->Edit11);
+    lekarium::emptyField(adults->Edit12);
 }
 
 // Body surface.
@@ -95,8 +95,8 @@ void TForm1::Button16Click()
 
 void TForm1::Button17Click()
 {
-    adults->Edit13->clear();
-    adults->Edit14->clear();
+    lekarium::emptyField(adults->Edit13);
+    lekarium::emptyField(adults->Edit14);
     adults->Label22->setCaption(QString());
     adults->Button17->hide();
     adults->Button16->show();
@@ -120,8 +120,8 @@ void TForm1::Button18Click()
 // Clearing keeps the sex selection.
 void TForm1::Button19Click()
 {
-    adults->Edit15->clear();
-    adults->Edit16->clear();
+    lekarium::emptyField(adults->Edit15);
+    lekarium::emptyField(adults->Edit16);
     adults->Label23->setCaption(QString());
     adults->Button18->show();
     adults->Button19->hide();
@@ -143,10 +143,10 @@ void TForm1::Button34Click()
 
 void TForm1::Button35Click()
 {
-    adults->LabeledEdit1->clear();
-    adults->LabeledEdit2->clear();
-    adults->LabeledEdit3->clear();
-    adults->LabeledEdit4->clear();
+    lekarium::emptyField(adults->LabeledEdit1);
+    lekarium::emptyField(adults->LabeledEdit2);
+    lekarium::emptyField(adults->LabeledEdit3);
+    lekarium::emptyField(adults->LabeledEdit4);
     adults->Label45->setCaption(QString());
     adults->Button35->hide();
     adults->Button34->show();

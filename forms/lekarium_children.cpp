@@ -79,7 +79,7 @@ void TForm1::Button20Click()
 
 void TForm1::Button21Click()
 {
-    children->Edit17->clear();
+    lekarium::emptyField(children->Edit17);
     children->Label27->setCaption(QString());
     children->Button21->hide();
     children->Button20->show();
@@ -101,7 +101,7 @@ void TForm1::Button23Click()
 {
     children->Button23->hide();
     children->Button22->show();
-    children->Edit18->clear();
+    lekarium::emptyField(children->Edit18);
     children->Label29->setCaption(QString());
 }
 
@@ -122,7 +122,7 @@ void TForm1::Button25Click()
 {
     children->Button25->hide();
     children->Button24->show();
-    children->Edit19->clear();
+    lekarium::emptyField(children->Edit19);
     setSized(children->Label30, shownView(anthropometry::kSurfaceByMassPromptAfterClear));
 }
 
@@ -141,7 +141,7 @@ void TForm1::Button26Click()
 
 void TForm1::Button27Click()
 {
-    children->Edit20->clear();
+    lekarium::emptyField(children->Edit20);
     setSized(children->Label33, shownView(anthropometry::kSurfaceByAgePromptAfterClear));
     children->Button27->hide();
     children->Button26->show();
@@ -165,8 +165,8 @@ void TForm1::Button29Click()
     children->Button29->hide();
     children->Button28->show();
     setSized(children->Label36, QString());
-    children->Edit21->clear();
-    children->Edit22->clear();
+    lekarium::emptyField(children->Edit21);
+    lekarium::emptyField(children->Edit22);
 }
 
 // Laryngeal masks: size and cuff volume of the chosen body-mass class.

@@ -78,7 +78,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    general->Edit1->clear();
+    lekarium::emptyField(general->Edit1);
     general->Label1->setCaption(QString());
     general->Button3->hide();
 }
@@ -98,8 +98,8 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    general->Edit2->clear();
-    general->Edit3->clear();
+    lekarium::emptyField(general->Edit2);
+    lekarium::emptyField(general->Edit3);
     general->Label3->setCaption(shown(std::string(calc::solution::kPrompt)));
     general->Button4->show();
     general->Button5->hide();
@@ -120,8 +120,8 @@ void TForm1::Button6Click()
 
 void TForm1::Button7Click()
 {
-    general->Edit4->clear();
-    general->Edit5->clear();
+    lekarium::emptyField(general->Edit4);
+    lekarium::emptyField(general->Edit5);
     general->Button6->show();
     general->Button7->hide();
     general->Label8->setCaption(shown(std::string(calc::solution::kPrompt)));
@@ -142,8 +142,8 @@ void TForm1::Button8Click()
 
 void TForm1::Button9Click()
 {
-    general->Edit6->clear();
-    general->Edit7->clear();
+    lekarium::emptyField(general->Edit6);
+    lekarium::emptyField(general->Edit7);
     general->Button9->hide();
     general->Button8->show();
     general->Label11->setCaption(QString());
@@ -165,8 +165,8 @@ void TForm1::Button10Click()
 
 void TForm1::Button11Click()
 {
-    general->Edit8->clear();
-    general->Edit9->clear();
+    lekarium::emptyField(general->Edit8);
+    lekarium::emptyField(general->Edit9);
     general->Button11->hide();
     general->Button10->show();
     general->Label14->setCaption(QString());

@@ -75,9 +75,9 @@ void TForm1::Button31Click()
 
 void TForm1::Button32Click()
 {
-    infusions->Edit26->clear();
-    infusions->Edit27->clear();
-    infusions->Edit28->clear();
+    lekarium::emptyField(infusions->Edit26);
+    lekarium::emptyField(infusions->Edit27);
+    lekarium::emptyField(infusions->Edit28);
     infusions->Label44->setCaption(QString());
     infusions->Button32->hide();
     infusions->Button31->show();
@@ -107,7 +107,7 @@ void TForm1::Button37Click()
 {
     infusions->Button37->hide();
     infusions->Button36->show();
-    infusions->Edit29->clear();
-    infusions->Edit30->clear();
+    lekarium::emptyField(infusions->Edit29);
+    lekarium::emptyField(infusions->Edit30);
     infusions->Label54->setCaption(QString());
 }

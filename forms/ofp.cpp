@@ -9,6 +9,7 @@
 #include "fluidneed.h"
 #include "guarded.h"
 #include "numbers.h"
+#include "onscreen.h"
 #include "separator.h"
 #include "ui_ofp.h"
 #include "widgets/crlabel.h"
@@ -46,6 +47,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->LabeledEdit1->setLabelSpacing(3);
     lekarium::fitCaptions(this);
     lekarium::prepareAccessibility(this);
+    lekarium::keepOnScreen(this);
 
     ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
     // No limit of length, as in the main window's fields.
@@ -112,7 +114,7 @@ void TForm2::Button2Click()
     ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
     // No limit of length, as in the main window's fields.
     ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
-    ui->LabeledEdit1->clear();
+    lekarium::emptyField(ui->LabeledEdit1);
     ui->LabeledEdit1->setFocus();
 }
 
