@@ -11,28 +11,16 @@
 
 namespace {
 
-// The dopamine result label, empty at start.  The calculator writes its text in
-// stages, so a failure part-way leaves what was already written.
-class TextLabel final : public calc::dopamine::Label {
-public:
-    std::string caption() const override { return text; }
-    void setCaption(const std::string& t) override { text = t; }
-    std::string text;
-};
-
 const cli::Registration dopamine{{
     "dopamine",
     {"mass", "ampoule", "solvent"},
     {{"range", {"0", "1", "2"}}},
     [](const cli::Inputs& in) {
-        TextLabel label;
-        try {
-            calc::dopamine::compute(in.field("mass"), in.field("ampoule"), in.field("solvent"),
-                                    std::stoi(in.choice("range")), in.separator, label);
-            return cli::Outcome{label.text, {}};
-        } catch (const calc::FloatError&) {
-            return cli::Outcome{label.text, std::string(calc::dopamine::kFailureMessage)};
-        }
+        const auto stages = calc::dopamine::compute(in.field("mass"), in.field("ampoule"),
+                                                    in.field("solvent"), std::stoi(in.choice("range")),
+                                                    in.separator);
+        return cli::Outcome{stages.text,
+                            stages.failure ? std::string(calc::dopamine::kFailureMessage) : ""};
     },
 }};
 
