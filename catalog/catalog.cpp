@@ -59,37 +59,43 @@ const Calculator* find(std::string_view name)
     return nullptr;
 }
 
-Bound bind(const Calculator& calculator,
-           const std::vector<std::pair<std::string, std::string>>& options)
+Binder::Binder(const Calculator& calculator) : calculator_(calculator)
 {
-    Bound bound;
-    bound.inputs.fields.assign(calculator.fields.size(), {});
-    bound.inputs.choices.assign(calculator.choices.size(), 0);
-    for (std::size_t k = 0; k < options.size(); ++k) {
-        const auto& [name, value] = options[k];
-        const auto field = std::find(calculator.fields.begin(), calculator.fields.end(), name);
-        if (field != calculator.fields.end()) {
-            bound.inputs.fields[static_cast<std::size_t>(field - calculator.fields.begin())] = value;
-            continue;
-        }
-        const auto choice = std::find_if(calculator.choices.begin(), calculator.choices.end(),
-                                         [&name = name](const Choice& c) { return c.name == name; });
-        if (choice == calculator.choices.end()) {
-            bound.error = "unknown option --" + name + " for " + calculator.name;
-        } else {
-            const auto item = std::find(choice->values.begin(), choice->values.end(), value);
-            if (item != choice->values.end())
-                bound.inputs.choices[static_cast<std::size_t>(choice - calculator.choices.begin())]
-                    = static_cast<int>(item - choice->values.begin());
-            else
-                bound.error = "bad value '" + value + "' for --" + name;
-        }
-        if (!bound.error.empty()) {
-            bound.rejected = k;
-            return bound;
-        }
+    inputs_.fields.assign(calculator.fields.size(), {});
+    for (const auto& choice : calculator.choices)
+        inputs_.choices.push_back(choice.start);
+}
+
+Binder::Refusal Binder::add(const std::string& name, const std::string& value)
+{
+    const auto& fields = calculator_.fields;
+    const auto& choices = calculator_.choices;
+    const auto field = std::find(fields.begin(), fields.end(), name);
+    const auto choice = std::find_if(choices.begin(), choices.end(),
+                                     [&name](const Choice& c) { return c.name == name; });
+    if (field == fields.end() && choice == choices.end())
+        return Refusal::UnknownOption;
+    if (std::find(given_.begin(), given_.end(), name) != given_.end())
+        return Refusal::GivenTwice;
+    given_.push_back(name);
+    if (field != fields.end()) {
+        inputs_.fields[static_cast<std::size_t>(field - fields.begin())] = value;
+        return Refusal::None;
     }
-    return bound;
+    const auto item = std::find(choice->values.begin(), choice->values.end(), value);
+    if (item == choice->values.end())
+        return Refusal::BadValue;
+    inputs_.choices[static_cast<std::size_t>(choice - choices.begin())]
+        = static_cast<int>(item - choice->values.begin());
+    return Refusal::None;
+}
+
+const Choice* Binder::missingChoice() const
+{
+    for (const auto& choice : calculator_.choices)
+        if (choice.start < 0 && std::find(given_.begin(), given_.end(), choice.name) == given_.end())
+            return &choice;
+    return nullptr;
 }
 
 std::vector<std::string> failureMessages()

@@ -50,11 +50,13 @@ enum class Id {
     FluidNeed,
 };
 
-// A choice such as the sex of the Quetelet index: its option name and the
-// names of its items, the first being the window's start state.
+// A choice such as the sex of the Quetelet index: its option name, the names
+// of its items, and the item chosen when the window starts (-1: none, as in
+// the look-ups' lists).
 struct Choice {
     std::string name;
     std::vector<std::string> values;
+    int start = 0;
 };
 
 // Where a failed compute is reported: the calculator's own message, or the
@@ -64,7 +66,7 @@ enum class FailureDisplay { OwnMessage, DefaultDisplay };
 // What one compute reads.
 struct Inputs {
     std::vector<std::string> fields;   // texts in reading order; a missing one is empty
-    std::vector<int> choices;          // item of each choice; missing: its start state; -1: none
+    std::vector<int> choices;          // item of each choice (-1: none); missing: the first
     char separator = ',';
     std::optional<std::string> label;  // what the result label shows now; none: its start text
 
@@ -120,15 +122,25 @@ const Calculator& calculator(Id id);
 // By command-line name; null when there is none.
 const Calculator* find(std::string_view name);
 
-// Options as the command line gives them (name without dashes, value), bound
-// to a calculator's fields and choices; a field given twice keeps the last.
-struct Bound {
-    Inputs inputs;
-    std::string error;        // empty: every option bound
-    std::size_t rejected = 0; // else the option refused
+// Binds options as the command line gives them (name without the dashes,
+// value) to a calculator's fields and choices, one by one; what it has not
+// been given keeps its start state.
+class Binder {
+public:
+    enum class Refusal { None, UnknownOption, GivenTwice, BadValue };
+
+    explicit Binder(const Calculator& calculator);
+    Refusal add(const std::string& name, const std::string& value);
+    // A choice that has no start state and was not given (the look-ups'
+    // item); null when there is none.
+    const Choice* missingChoice() const;
+    const Inputs& inputs() const { return inputs_; }
+
+private:
+    const Calculator& calculator_;
+    Inputs inputs_;
+    std::vector<std::string> given_;
 };
-Bound bind(const Calculator& calculator,
-           const std::vector<std::pair<std::string, std::string>>& options);
 
 // Every calculator's own failure message, in window order, each once.
 std::vector<std::string> failureMessages();

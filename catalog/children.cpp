@@ -69,7 +69,7 @@ std::vector<Calculator> childrenSheet()
          }},
         // The look-ups compute nothing and never fail: the size label, a line
         // break, the cuff-volume label.
-        {Id::LaryngealMask, "laryngeal-mask", kTab, {}, {{"item", indices(calc::airway::kMaskCount)}},
+        {Id::LaryngealMask, "laryngeal-mask", kTab, {}, {{"item", indices(calc::airway::kMaskCount), -1}},
          "", FailureDisplay::OwnMessage, "",
          {{{{"item", "2"}}, "2,5\rдо 15", ""},
           {{{"item", "4"}}, "4\rдо 30", ""},
@@ -78,7 +78,7 @@ std::vector<Calculator> childrenSheet()
              if (const auto mask = calc::airway::laryngealMask(in.choice(0)))
                  out.write(std::string(mask->size) + '\r' + std::string(mask->cuff));
          }},
-        {Id::TrachealTube, "tracheal-tube", kTab, {}, {{"item", indices(calc::airway::kTubeCount)}},
+        {Id::TrachealTube, "tracheal-tube", kTab, {}, {{"item", indices(calc::airway::kTubeCount), -1}},
          "", FailureDisplay::OwnMessage, "",
          {{{{"item", "0"}},
            "расстояние голосовая щель- карина 35мм;\rвнутренний диаметр 2,5. внешний 3,3;\r"
