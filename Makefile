@@ -13,7 +13,7 @@ CMAKE_FLAGS ?=
 # make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS   ?=
-FUZZ_TARGETS := read_number formats calculators
+FUZZ_TARGETS := read_number formats calculators command_line
 # make monkey: user actions over both windows, and the random seed.
 ACTIONS     ?= 100000
 SEED        ?= 20250611
@@ -77,6 +77,9 @@ fuzz: fuzz-deps
 
 # One double per run of the formats target (its inputs hold 9-byte records).
 FUZZ_FLAGS_formats := -max_len=9
+# Field texts longer than libFuzzer's usual 4096 bytes.
+FUZZ_FLAGS_read_number := -max_len=8192
+FUZZ_FLAGS_calculators := -max_len=8192
 define fuzz-one
 	@mkdir -p fuzz/corpus-work/$(1) $(FUZZ_DIR)/findings/$(1)
 	@echo "== fuzz-$(1): $(FUZZ_SECONDS) s"

@@ -7,11 +7,14 @@
 // and choices.  A calculator added to tools/commands/ is fuzzed without an
 // edit here.
 //
-// Input, lines separated by '\n' (the corpus files are readable):
+// Input, lines separated by '\n' (the corpus files are readable), or by the
+// record separator (30) when the input starts with one, so that field texts
+// can hold line breaks:
 //   1. the command's name; a name not in the registry chooses the command by
 //      its bytes' sum, so that every input runs one;
-//   2. options: the first byte is the separator (',' or '.' as themselves,
-//      another byte by its lowest bit: 0 comma, 1 full stop); byte k+1 chooses
+//   2. options: the first byte is the separator (',', '.' and the other
+//      punctuation of ASCII but the signs as themselves, another byte by its
+//      lowest bit: 0 comma, 1 full stop); byte k+1 chooses
 //      the value of choice k (a digit or a lower-case letter by its value,
 //      0-9 then a=10 ..., another byte by its code; modulo the number of
 //      values); a missing byte chooses the first value;
@@ -32,10 +35,13 @@
 //     failure display's text for the failure;
 //   - the texts are valid UTF-8 when the fields are, and a label never shows
 //     "nan" or "inf";
-//   - running again gives the same outcome (no hidden state).
+//   - running again gives the same outcome (no hidden state);
+//   - the outcome is the plain exact evaluation's, and the formula keeps its
+//     properties (fuzz/properties.h).
 #include "cli.h"
 #include "fuzz.h"
 #include "programtexts.h"
+#include "properties.h"
 #include "x87.h"
 
 #include <algorithm>
@@ -57,42 +63,7 @@ const std::vector<std::string>& ownMessages()
     return messages;
 }
 
-bool validUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int more = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        for (int k = 1; k <= more; ++k) {
-            if (i + k >= s.size())
-                return false;
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return true;
-}
+using fuzz::validUtf8;
 
 bool showsNanOrInf(std::string s)
 {
@@ -117,11 +88,23 @@ struct Run {
     std::vector<std::string> fieldTexts;
 };
 
+// A separator taken as itself: ASCII punctuation other than the signs.
+bool separatorAsItself(char c)
+{
+    return c > ' ' && c < 127 && c != '+' && c != '-' && !(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z')
+           && !(c >= 'a' && c <= 'z');
+}
+
 Run decode(std::string_view data)
 {
+    char lineEnd = '\n';
+    if (!data.empty() && data[0] == '\x1e') {
+        lineEnd = '\x1e';
+        data.remove_prefix(1);
+    }
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {
-        const std::size_t end = data.find('\n', start);
+        const std::size_t end = data.find(lineEnd, start);
         lines.push_back(data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos)
             break;
@@ -142,7 +125,7 @@ Run decode(std::string_view data)
     const std::string_view options = lines.size() > 1 ? lines[1] : std::string_view();
     run.inputs.separator = ',';
     if (!options.empty())
-        run.inputs.separator = options[0] == ',' || options[0] == '.'
+        run.inputs.separator = separatorAsItself(options[0])
                                    ? options[0]
                                    : (static_cast<unsigned char>(options[0]) & 1 ? '.' : ',');
     for (std::size_t k = 0; k < run.command->choices.size(); ++k) {
@@ -258,6 +241,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(validUtf8(out.message), "a message that is not valid UTF-8: " + what());
     }
     FUZZ_CHECK(!showsNanOrInf(out.label), "a label showing nan or inf: '" + printable(out.label) + "': " + what());
+
+    properties::Run plain{run.command->name, run.fieldTexts, {}, run.inputs.separator};
+    if (!run.inputs.choices.empty())
+        plain.choice = run.inputs.choices.begin()->second;
+    for (const std::string& broken : properties::check(plain, {out.label, out.message}))
+        fuzz::finding(broken + ": " + what());
 
     Observed again;
     const cli::Outcome second = runOnce(run, again);

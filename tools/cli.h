@@ -20,10 +20,12 @@ class FloatError;
 namespace cli {
 
 // A choice option such as --sex=men|women; the first value is the default
-// (the window's start state).
+// (the window's start state).  A required choice has no default: the window
+// starts with nothing chosen (the airway look-ups' --item).
 struct Choice {
     std::string name;
     std::vector<std::string> values;
+    bool required = false;
 };
 
 // What one run of a calculator read from the command line.

@@ -65,6 +65,11 @@ void Anthropometry::results_data()
     row("body mass 170", "body-mass", {"170"}, "", "", "масса тела= 67,5 кг");
     row("body mass 160", "body-mass", {"160"}, "", "", "масса тела= 60,0 кг");
     row("body mass 0 is negative, no range check", "body-mass", {"0"}, "", "", "масса тела= -60,0 кг");
+    row("body mass 250", "body-mass", {"250"}, "", "", "масса тела= 127,5 кг");
+    row("body mass 190,5", "body-mass", {"190,5"}, "", "", "масса тела= 82,9 кг");
+    row("body mass 100", "body-mass", {"100"}, "", "", "масса тела= 15,0 кг");
+    row("body mass 80 is zero", "body-mass", {"80"}, "", "", "масса тела= 0,0 кг");
+    row("body mass 1E6 in the fallback form", "body-mass", {"1E6"}, "", "", "масса тела= 7,4994E5 кг");
     row("body mass 1E300 in the fallback form", "body-mass", {"1E300"}, "", "", "масса тела= 7,5E299 кг");
 
     row("quetelet 1,8 65 men", "quetelet", {"1,8", "65"}, "men", "", "индекс Кетле= 20,06 масса тела снижена");
@@ -75,6 +80,19 @@ void Anthropometry::results_data()
     row("quetelet 1,7 90 women", "quetelet", {"1,7", "90"}, "women", "", "индекс Кетле= 31,14 избыточный вес");
     row("quetelet 20.702 shown as 20,70 is ideal", "quetelet", {"1,75", "63,4"}, "men", "", "индекс Кетле= 20,70 идеальный вес");
     row("quetelet women 40 is obese", "quetelet", {"1", "40"}, "women", "", "индекс Кетле= 40,00 ожирение");
+    // Every band of each sex at a typical height.
+    row("men band 1", "quetelet", {"1,8", "60"}, "men", "", "индекс Кетле= 18,52 масса тела снижена");
+    row("men band 2", "quetelet", {"1,8", "75"}, "men", "", "индекс Кетле= 23,15 идеальный вес");
+    row("men band 3", "quetelet", {"1,8", "87"}, "men", "", "индекс Кетле= 26,85 пограничые значение веса");
+    row("men band 4", "quetelet", {"1,8", "95"}, "men", "", "индекс Кетле= 29,32 избыточный вес");
+    row("men band 5", "quetelet", {"1,8", "110"}, "men", "", "индекс Кетле= 33,95 ожирение");
+    row("women band 1", "quetelet", {"1,65", "50"}, "women", "", "индекс Кетле= 18,37 масса тела снижена");
+    row("women band 2", "quetelet", {"1,65", "60"}, "women", "", "индекс Кетле= 22,04 идеальный вес");
+    row("women band 3", "quetelet", {"1,65", "72"}, "women", "", "индекс Кетле= 26,45 пограничые значение веса");
+    row("women band 4", "quetelet", {"1,65", "80"}, "women", "", "индекс Кетле= 29,38 избыточный вес");
+    row("women band 5", "quetelet", {"1,65", "95"}, "women", "", "индекс Кетле= 34,89 ожирение");
+    row("quetelet tall and heavy", "quetelet", {"2,5", "250"}, "men", "", "индекс Кетле= 40,00 ожирение");
+    row("quetelet tiny", "quetelet", {"0,5", "0,1"}, "women", "", "индекс Кетле= 0,40 масса тела снижена");
     // An index equal to the double nearest a threshold falls on the side of
     // the extended threshold that the double lies on.
     row("threshold men 20,7 (double below)", "quetelet", {"1", "20,7"}, "men", "", "индекс Кетле= 20,70 масса тела снижена");
@@ -89,6 +107,9 @@ void Anthropometry::results_data()
     row("surface 180 80", "body-surface", {"180", "80"}, "", "", "площадь тела равна 2,00");
     row("surface 170 65", "body-surface", {"170", "65"}, "", "", "площадь тела равна 1,75");
     row("surface height 0", "body-surface", {"0", "80"}, "", "", "площадь тела равна 0,00");
+    row("surface 250 250", "body-surface", {"250", "250"}, "", "", "площадь тела равна 4,17");
+    row("surface 50 3,5", "body-surface", {"50", "3,5"}, "", "", "площадь тела равна 0,22");
+    row("surface 100 36 is exactly 1", "body-surface", {"100", "36"}, "", "", "площадь тела равна 1,00");
     row("surface two negatives make a positive product", "body-surface", {"-180", "-80"}, "", "", "площадь тела равна 2,00");
 
     row("capacity 180 30 men", "vital-capacity", {"180", "30"}, "men", "", "жизненная емкость легких = 4367,0");
@@ -96,10 +117,20 @@ void Anthropometry::results_data()
     row("capacity 30 20 men", "vital-capacity", {"30", "20"}, "men", "", "жизненная емкость легких = 761,5");
     row("capacity 30 20 women", "vital-capacity", {"30", "20"}, "women", "", "жизненная емкость легких = 592,8");
     row("capacity 100 300 men is negative", "vital-capacity", {"100", "300"}, "men", "", "жизненная емкость легких = -606,0");
+    row("capacity 250 120 men", "vital-capacity", {"250", "120"}, "men", "", "жизненная емкость легких = 3539,0");
+    row("capacity 250 120 women", "vital-capacity", {"250", "120"}, "women", "", "жизненная емкость легких = 2415,0");
+    row("capacity 150 0 women", "vital-capacity", {"150", "0"}, "women", "", "жизненная емкость легких = 3267,0");
+    row("capacity 1 0 men", "vital-capacity", {"1", "0"}, "men", "", "жизненная емкость легких = 27,6");
+    row("capacity near zero", "vital-capacity", {"200", "246"}, "men", "", "жизненная емкость легких = 0,8");
+    row("capacity 500 0 women in the fallback form", "vital-capacity", {"500", "0"}, "women", "", "жизненная емкость легких = 1,089E4");
     row("capacity 400 0 men in the fallback form", "vital-capacity", {"400", "0"}, "men", "", "жизненная емкость легких = 1,105E4");
 
     row("precise 170 90 17 55", "precise-mass", {"170", "90", "17", "55"}, "", "", "масса тела равна 81 кг");
     row("precise 160 70 15 50", "precise-mass", {"160", "70", "15", "50"}, "", "", "масса тела равна 53 кг");
+    row("precise 190 110 20 65 (129.7)", "precise-mass", {"190", "110", "20", "65"}, "", "", "масса тела равна 130 кг");
+    row("precise 150 60 13 45 (37.07)", "precise-mass", {"150", "60", "13", "45"}, "", "", "масса тела равна 37 кг");
+    row("precise 250 200 30 100 (469.5)", "precise-mass", {"250", "200", "30", "100"}, "", "", "масса тела равна 470 кг");
+    row("precise thigh 0", "precise-mass", {"170", "90", "17", "0"}, "", "", "масса тела равна 0 кг");
     row("precise wrist 0", "precise-mass", {"160", "70", "0", "50"}, "", "", "масса тела равна 0 кг");
     // The height is divided by 100 before it is stored: 1E309 is no double,
     // its hundredth is.
@@ -108,6 +139,12 @@ void Anthropometry::results_data()
     row("1-8: age 1", "child-mass-1-8", {"1"}, "", "", "масса тела = 11,0");
     row("1-8: age 8", "child-mass-1-8", {"8"}, "", "", "масса тела = 25,0");
     row("1-8: age 2,25", "child-mass-1-8", {"2,25"}, "", "", "масса тела = 13,5");
+    row("1-8: age 3", "child-mass-1-8", {"3"}, "", "", "масса тела = 15,0");
+    row("1-8: age 5", "child-mass-1-8", {"5"}, "", "", "масса тела = 19,0");
+    row("1-8: age 7", "child-mass-1-8", {"7"}, "", "", "масса тела = 23,0");
+    row("1-8: age 7,5", "child-mass-1-8", {"7,5"}, "", "", "масса тела = 24,0");
+    row("1-8: age 0,99 just too young", "child-mass-1-8", {"0,99"}, "", "", "не, тут другая формула");
+    row("1-8: age 8,01 just too old", "child-mass-1-8", {"8,01"}, "", "", "расчет до 8 лет!");
     row("1-8: age 8,5 too old", "child-mass-1-8", {"8,5"}, "", "", "расчет до 8 лет!");
     row("1-8: age 0,5 too young", "child-mass-1-8", {"0,5"}, "", "", "не, тут другая формула");
     row("1-8: age 0", "child-mass-1-8", {"0"}, "", "", "не, тут другая формула");
@@ -115,12 +152,24 @@ void Anthropometry::results_data()
     row("8-13: age 8", "child-mass-8-13", {"8"}, "", "", "масса ребенка 24,0");
     row("8-13: age 13", "child-mass-8-13", {"13"}, "", "", "масса ребенка 39,0");
     row("8-13: age 10,5", "child-mass-8-13", {"10,5"}, "", "", "масса ребенка 31,5");
+    row("8-13: age 11", "child-mass-8-13", {"11"}, "", "", "масса ребенка 33,0");
+    row("8-13: age 12,35 (37.05 lies below)", "child-mass-8-13", {"12,35"}, "", "", "масса ребенка 37,0");
+    row("8-13: age 7,99 just too young", "child-mass-8-13", {"7,99"}, "", "", "неправильный возраст!");
+    row("8-13: age 13,01 just too old", "child-mass-8-13", {"13,01"}, "", "", "неправильный возраст!");
     row("8-13: age 7,9", "child-mass-8-13", {"7,9"}, "", "", "неправильный возраст!");
     row("8-13: age 13,1", "child-mass-8-13", {"13,1"}, "", "", "неправильный возраст!");
 
     row("surface by mass 10 at start", "child-surface-mass", {"10"}, "", "S = ", "S = 0,5 кв м.");
     row("surface by mass 10 after clear", "child-surface-mass", {"10"}, "", "S= ", "S= 0,5 кв м.");
     row("surface by mass 50", "child-surface-mass", {"50"}, "", "S = ", "S = 1,5 кв м.");
+    row("surface by mass 0", "child-surface-mass", {"0"}, "", "S = ", "S = 0,1 кв м.");
+    row("surface by mass 100", "child-surface-mass", {"100"}, "", "S = ", "S = 2,1 кв м.");
+    row("surface by mass 1000", "child-surface-mass", {"1000"}, "", "S = ", "S = 3,7 кв м.");
+    row("surface by mass -89", "child-surface-mass", {"-89"}, "", "S = ", "S = -349,0 кв м.");
+    row("surface by age 0 (0.35 lies below)", "child-surface-age", {"0"}, "", "S = ", "S = 0,3 кв.м");
+    row("surface by age 1", "child-surface-age", {"1"}, "", "S = ", "S = 0,4 кв.м");
+    row("surface by age 15", "child-surface-age", {"15"}, "", "S = ", "S = 1,4 кв.м");
+    row("surface by age 18", "child-surface-age", {"18"}, "", "S = ", "S = 1,6 кв.м");
     row("surface by age 5 at start", "child-surface-age", {"5"}, "", "S = ", "S = 0,7 кв.м");
     row("surface by age 5 after clear", "child-surface-age", {"5"}, "", " S= ", " S= 0,7 кв.м");
     row("surface by age 12", "child-surface-age", {"12"}, "", "S = ", "S = 1,2 кв.м");
@@ -128,6 +177,10 @@ void Anthropometry::results_data()
     row("mass lost 20 18", "mass-loss", {"20", "18"}, "", "", "процент потери массы тела = 10,0");
     row("mass lost 30 28", "mass-loss", {"30", "28"}, "", "", "процент потери массы тела = 6,7");
     row("mass gained 10 12", "mass-loss", {"10", "12"}, "", "", "процент потери массы тела = -20,0");
+    row("mass lost 50 49", "mass-loss", {"50", "49"}, "", "", "процент потери массы тела = 2,0");
+    row("mass lost 100 0,5", "mass-loss", {"100", "0,5"}, "", "", "процент потери массы тела = 99,5");
+    row("mass lost 1000 1 (99.9)", "mass-loss", {"1000", "1"}, "", "", "процент потери массы тела = 99,9");
+    row("mass lost 3 1 (66.67)", "mass-loss", {"3", "1"}, "", "", "процент потери массы тела = 66,7");
     row("mass lost 100 0", "mass-loss", {"100", "0"}, "", "", "процент потери массы тела = 100,0");
 }
 

@@ -78,6 +78,9 @@ void Infusions::dopamine_data()
     QTest::newRow("M 10, high range starts at 10.5: 105 to 215")
         << "10" << "200" << "50" << 2 << ','
         << stage1("4000") + stage2("105", "0,02625", "1") + stage3("215", "0,05375", "1");
+    QTest::newRow("M 70, high: 3.675 -> 4 and 7.525 -> 8 drops")
+        << "70" << "200" << "50" << 2 << ','
+        << stage1("4000") + stage2("735", "0,18375", "4") + stage3("1505", "0,37625", "8");
     QTest::newRow("full-stop separator")
         << "70" << "200" << "50" << 0 << '.'
         << stage1("4000") + stage2("105", "0.02625", "1") + stage3("245", "0.06125", "1");
@@ -222,6 +225,10 @@ void Infusions::childDose_data()
     QTest::newRow("D 5, Y 12 (2.5) -> 2") << "5" << "12" << "2";
     QTest::newRow("D 7, Y 12 (3.5) -> 4") << "7" << "12" << "4";
     QTest::newRow("D 1E18, Y 12 -> general exponent form") << "1E18" << "12" << "5E17";
+    QTest::newRow("D 0 -> 0") << "0" << "12" << "0";
+    QTest::newRow("D 1000, Y 1 (76.9) -> 77") << "1000" << "1" << "77";
+    QTest::newRow("D 250, Y 18 -> 150") << "250" << "18" << "150";
+    QTest::newRow("age -11 -> -1100") << "100" << "-11" << "-1100";
     QTest::newRow("negative age Y -24 -> 2 D") << "10" << "-24" << "20";
 }
 
@@ -286,6 +293,13 @@ void Infusions::fluidNeed_data()
     QTest::newRow("25 -> 65,00") << "25" << "65,00";
     QTest::newRow("70 -> 110,00") << "70" << "110,00";
     QTest::newRow("0 -> 0,00") << "0" << "0,00";
+    QTest::newRow("0,5 -> 2,00") << "0,5" << "2,00";
+    QTest::newRow("-1 -> -4,00") << "-1" << "-4,00";
+    QTest::newRow("19,9 -> 59,80") << "19,9" << "59,80";
+    QTest::newRow("19,99 (59.98) -> 60,00") << "19,99" << "60,00";
+    QTest::newRow("20,5 -> 60,50") << "20,5" << "60,50";
+    QTest::newRow("120 -> 160,00") << "120" << "160,00";
+    QTest::newRow("950 -> 990,00") << "950" << "990,00";
     QTest::newRow("negative zero -> 0,00") << "-," << "0,00";
     QTest::newRow("2000 -> 2,04E3 (more than 3 integer digits)") << "2000" << "2,04E3";
 }

@@ -112,6 +112,11 @@ void NumberRules::reading_data()
     QTest::newRow("0,002877 one unit above") << "0,002877" << ',' << std::nextafter(0.002877, 1.0);
     QTest::newRow("19 digits exact") << "1234567890123456789" << ',' << 1234567890123456789.0;
     QTest::newRow("tiny subnormal") << "4,9E-324" << ',' << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("sign and blanks around") << "  -5  " << ',' << -5.0;
+    QTest::newRow("+,5") << "+,5" << ',' << 0.5;
+    QTest::newRow("5E+2") << "5E+2" << ',' << 500.0;
+    QTest::newRow("exponent's leading zeros") << "5E-0002" << ',' << 0.05;
+    QTest::newRow("many leading zeros") << "000000000000000000000000012,5" << ',' << 12.5;
 }
 
 void NumberRules::reading()
@@ -135,7 +140,28 @@ void NumberRules::readingFailures_data()
     QTest::newRow("12a") << "12a" << invalid;
     QTest::newRow("sign alone") << "-" << invalid;
     QTest::newRow("E5 without digits") << "E5" << invalid;
-    QTest::newRow("tab is not a space") << "\t5" << invalid;
+    // Only the blank (32) is skipped: no other white space, no other minus,
+    // no other digits.
+    QTest::newRow("leading tab") << "\t5" << invalid;
+    QTest::newRow("trailing tab") << "37\t" << invalid;
+    QTest::newRow("leading newline") << "\n37" << invalid;
+    QTest::newRow("trailing newline") << "37\n" << invalid;
+    QTest::newRow("trailing carriage return") << "37\r" << invalid;
+    QTest::newRow("trailing vertical tab") << "37\v" << invalid;
+    QTest::newRow("trailing NUL") << QString("37") + QChar(0) << invalid;
+    QTest::newRow("leading no-break space") << "\u00a037" << invalid;
+    QTest::newRow("trailing no-break space") << "37\u00a0" << invalid;
+    QTest::newRow("trailing zero-width space") << "37\u200b" << invalid;
+    QTest::newRow("minus sign U+2212") << "\u22125" << invalid;
+    QTest::newRow("Arabic-Indic digits") << "\u0663\u0667" << invalid;
+    QTest::newRow("full-width digits") << "\uff13\uff17" << invalid;
+    QTest::newRow("two signs") << "+-5" << invalid;
+    QTest::newRow("sign after the digits") << "5-" << invalid;
+    QTest::newRow("blank between sign and digits") << "- 5" << invalid;
+    QTest::newRow("exponent with two signs") << "1E+-5" << invalid;
+    QTest::newRow("blank inside the exponent") << "1E 5" << invalid;
+    QTest::newRow("exponent alone after the separator") << "E" << invalid;
+    QTest::newRow("1E0499 beyond double") << "1E0499" << int(FailureKind::Overflow);
     QTest::newRow("1E4999 beyond extended") << "1E4999" << invalid;
     QTest::newRow("1E5000 digit left over") << "1E5000" << invalid;
     QTest::newRow("1E400 overflows when stored") << "1E400" << int(FailureKind::Overflow);
@@ -200,6 +226,29 @@ void NumberRules::fixedFormat_data()
     row("-123456.7", -123456.7, {"-1,2346E5", "-1,2346E5", "-1,235E5", "-1,235E5", "-1,23E5", "-1,23E5"});
     row("1e300", 1e300, {"1E300", "1E300", "1E300", "1E300", "1E300", "1E300"});
     row("1e-300", 1e-300, {"0,00", "0,0", "0,00", "0,0", "0,00", "0,0"});
+    // Ties go away from zero in every pair, at the decimals and at the
+    // precision: a kept even digit shows it (ties to even would keep it).
+    row("0.25 tie at 1 decimal", 0.25, {"0,25", "0,3", "0,25", "0,3", "0,25", "0,3"});
+    row("-0.25 tie away from zero", -0.25, {"-0,25", "-0,3", "-0,25", "-0,3", "-0,25", "-0,3"});
+    row("-0.125", -0.125, {"-0,13", "-0,1", "-0,13", "-0,1", "-0,13", "-0,1"});
+    row("1.125 tie at 2 decimals", 1.125, {"1,13", "1,1", "1,13", "1,1", "1,13", "1,1"});
+    row("12.25 tie at 3 digits", 12.25, {"12,25", "12,3", "12,25", "12,3", "12,30", "12,3"});
+    row("123.25 tie at 4 digits", 123.25, {"123,25", "123,3", "123,30", "123,3", "123,00", "123,0"});
+    row("1234.25 tie at 5 digits", 1234.25, {"1234,30", "1234,3", "1234,00", "1234,0", "1,23E3", "1,23E3"});
+    row("1225 tie at 3 digits, fallback", 1225, {"1225,00", "1225,0", "1225,00", "1225,0", "1,23E3", "1,23E3"});
+    row("12345 tie at 4 digits, fallback", 12345, {"12345,00", "12345,0", "1,235E4", "1,235E4", "1,23E4", "1,23E4"});
+    row("123465 tie at 5 digits, fallback", 123465,
+        {"1,2347E5", "1,2347E5", "1,235E5", "1,235E5", "1,23E5", "1,23E5"});
+    row("0.0625: no digit kept, rounds up to 0,1", 0.0625, {"0,06", "0,1", "0,06", "0,1", "0,06", "0,1"});
+    // The fallback's limit: p integer digits after rounding stay, p + 1 do not.
+    row("99999.4 stays with 5 digits", 99999.4, {"99999,00", "99999,0", "1E5", "1E5", "1E5", "1E5"});
+    row("9999.4", 9999.4, {"9999,40", "9999,4", "9999,00", "9999,0", "1E4", "1E4"});
+    row("9999.5 carries to 10000", 9999.5, {"9999,50", "9999,5", "1E4", "1E4", "1E4", "1E4"});
+    row("999.4", 999.4, {"999,40", "999,4", "999,40", "999,4", "999,00", "999,0"});
+    row("10000", 10000, {"10000,00", "10000,0", "1E4", "1E4", "1E4", "1E4"});
+    row("1000", 1000, {"1000,00", "1000,0", "1000,00", "1000,0", "1E3", "1E3"});
+    row("-99999.5", -99999.5, {"-1E5", "-1E5", "-1E5", "-1E5", "-1E5", "-1E5"});
+    row("-9999.4", -9999.4, {"-9999,40", "-9999,4", "-9999,00", "-9999,0", "-1E4", "-1E4"});
 }
 
 void NumberRules::fixedFormat()
@@ -228,6 +277,12 @@ void NumberRules::generalFormat_data()
     QTest::newRow("999999999999999") << 999999999999999.0 << "999999999999999";
     QTest::newRow("1e15") << 1e15 << "1E15";
     QTest::newRow("1.2345678901234568e17") << 1.2345678901234568e17 << "1,23456789012346E17";
+    // A tie at the 15th digit goes away from zero, and a carry can reach the
+    // exponent form.
+    QTest::newRow("tie at 15 digits") << 100000000000000.5 << "100000000000001";
+    QTest::newRow("16-digit tie to the exponent form") << 1000000000000005.0 << "1,00000000000001E15";
+    QTest::newRow("999999999999999.5 carries to 1E15") << 999999999999999.5 << "1E15";
+    QTest::newRow("-0.00001") << -0.00001 << "-1E-5";
     QTest::newRow("9999999999999999 rounds to 1E16") << 9999999999999998.0 << "1E16";
     QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1,79769313486232E308";
     QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "4,94065645841247E-324";
@@ -256,6 +311,12 @@ void NumberRules::roundToInt_data()
     QTest::newRow("2.5 -> 2") << 2.5 << qint64(2);
     QTest::newRow("3.5 -> 4") << 3.5 << qint64(4);
     QTest::newRow("-2.5 -> -2") << -2.5 << qint64(-2);
+    QTest::newRow("-0.5 -> 0") << -0.5 << qint64(0);
+    QTest::newRow("-1.5 -> -2") << -1.5 << qint64(-2);
+    QTest::newRow("-3.5 -> -4") << -3.5 << qint64(-4);
+    QTest::newRow("4.5 -> 4") << 4.5 << qint64(4);
+    QTest::newRow("2.4999999999999996 -> 2") << 2.4999999999999996 << qint64(2);
+    QTest::newRow("2^52 - 0.5 -> 2^52") << 4503599627370495.5 << qint64(4503599627370496);
     QTest::newRow("2.5000000001 -> 3") << 2.5000000001 << qint64(3);
     QTest::newRow("-2^63 fits") << -0x1p63 << std::numeric_limits<qint64>::min();
     QTest::newRow("largest double below 2^63") << 0x1.fffffffffffffp62 << qint64(0x7ffffffffffffc00);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // lekarium-calc run as a process: what it prints, where, and its exit status.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -52,6 +53,12 @@ private slots:
     void usageError();
     void list();
     void help();
+    void calculatorHelp_data();
+    void calculatorHelp();
+    void everyCalculatorHasHelp();
+    void fieldsInTheirOwnOrder();
+    void writeFailure_data();
+    void writeFailure();
 };
 
 void Cli::result_data()
@@ -84,6 +91,12 @@ void Cli::result_data()
     QTest::newRow("unreadable locale: full stop")
         << QStringList{"oxygen", "--pressure=2.5", "--capacity=4"} << "xx_NOSUCH.UTF-8"
         << "V кислорода = 10.00\n";
+    QTest::newRow("a semicolon separator reads and writes")
+        << QStringList{"temperature", "--value=37;5", "--to=fahrenheit", "--separator=;"} << "C.UTF-8"
+        << "в Фаренгейтах: 99;50\n";
+    QTest::newRow("a letter other than E can separate")
+        << QStringList{"oxygen", "--pressure=2x5", "--capacity=4", "--separator=x"} << "C.UTF-8"
+        << "V кислорода = 10x00\n";
     QTest::newRow("--separator overrides the locale")
         << QStringList{"nitrous-oxide", "--full=14,2", "--empty=13,9", "--separator=,"} << "C.UTF-8"
         << "объем закиси =150,00\n";
@@ -144,6 +157,31 @@ void Cli::usageError_data()
     QTest::newRow("choice on a calculator without one") << QStringList{"oxygen", "--to=celsius"};
     QTest::newRow("not --OPTION=VALUE") << QStringList{"oxygen", "--pressure", "150"};
     QTest::newRow("separator of two characters") << QStringList{"oxygen", "--separator=,,"};
+    QTest::newRow("empty separator") << QStringList{"oxygen", "--separator="};
+    // A separator that already has a part in a number would make texts mean
+    // two things ("1-5": one and a half, or 1 and a sign?).
+    const std::pair<const char*, QString> ambiguous[]{
+        {"0", "0"}, {"5", "5"}, {"9", "9"}, {"plus", "+"}, {"minus", "-"}, {"E", "E"}, {"e", "e"},
+        {"blank", " "}, {"tab", "\t"}, {"newline", "\n"}, {"control character 1", QString(QChar(1))},
+        {"DEL", QString(QChar(0x7F))}, {"Latin-1 letter", QString::fromUtf8("é")},
+        {"Arabic decimal separator", QString::fromUtf8("٫")}};
+    for (const auto& [name, c] : ambiguous)
+        QTest::newRow(qPrintable(QString("separator: ") + name))
+            << QStringList{"oxygen", "--pressure=150", "--capacity=40", "--separator=" + c};
+    QTest::newRow("field given twice") << QStringList{"oxygen", "--pressure=1", "--capacity=2", "--pressure=3"};
+    QTest::newRow("field given twice, same text") << QStringList{"oxygen", "--pressure=1", "--pressure=1"};
+    QTest::newRow("empty field given twice") << QStringList{"oxygen", "--pressure=", "--pressure=5"};
+    QTest::newRow("choice given twice")
+        << QStringList{"temperature", "--value=1", "--to=fahrenheit", "--to=celsius"};
+    QTest::newRow("separator given twice") << QStringList{"oxygen", "--separator=,", "--separator=."};
+    QTest::newRow("look-up without its item") << QStringList{"laryngeal-mask"};
+    QTest::newRow("tube without its item") << QStringList{"tracheal-tube", "--separator=,"};
+    QTest::newRow("line break in a bad value stays on one line")
+        << QStringList{"temperature", "--to=a\nb"};
+    QTest::newRow("line break in an unknown name stays on one line") << QStringList{"kel\nvin"};
+    QTest::newRow("--list takes nothing after it") << QStringList{"--list", "oxygen"};
+    QTest::newRow("--version takes nothing after it") << QStringList{"--version", "--help"};
+    QTest::newRow("--self-test takes nothing after it") << QStringList{"--self-test", "x"};
 }
 
 void Cli::usageError()
@@ -186,6 +224,137 @@ void Cli::help()
         QVERIFY(r.out.contains("--list"));
         QCOMPARE(r.err, QString());
     }
+}
+
+// NAME --help: the calculator's fields in reading order and its choices with
+// their values and defaults.
+void Cli::calculatorHelp_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("lines");   // lines the help holds, in this order
+    QTest::newRow("temperature")
+        << QStringList{"temperature", "--help"}
+        << QStringList{"  --value=TEXT", "  --to=celsius|fahrenheit  default: celsius, as the window starts"};
+    QTest::newRow("quetelet, after other options")
+        << QStringList{"quetelet", "--height=1,8", "--bogus", "-h"}
+        << QStringList{"  --height=TEXT", "  --mass=TEXT", "  --sex=men|women  default: men, as the window starts"};
+    QTest::newRow("vital-capacity")
+        << QStringList{"vital-capacity", "--help"}
+        << QStringList{"  --height=TEXT", "  --age=TEXT", "  --sex=men|women  default: men, as the window starts"};
+    QTest::newRow("dopamine")
+        << QStringList{"dopamine", "--help"}
+        << QStringList{"  --mass=TEXT", "  --ampoule=TEXT", "  --solvent=TEXT",
+                       "  --range=0|1|2  default: 0, as the window starts"};
+    QTest::newRow("laryngeal-mask: no default item")
+        << QStringList{"laryngeal-mask", "--help"}
+        << QStringList{"usage: lekarium-calc laryngeal-mask --item=0|1|2|3|4 [--separator=C]",
+                       "  --item=0|1|2|3|4  no default: the window starts with none chosen"};
+}
+
+void Cli::calculatorHelp()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, lines);
+    const Run r = calc(args);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList out = r.out.split('\n');
+    qsizetype at = -1;
+    for (const QString& line : lines) {
+        const qsizetype found = out.indexOf(line);
+        QVERIFY2(found > at, qPrintable(line + "\nin:\n" + r.out));
+        at = found;
+    }
+}
+
+// Every listed calculator has its help, naming its fields as --list does.
+void Cli::everyCalculatorHasHelp()
+{
+    for (const QString& line : calc({"--list"}).out.split('\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section(' ', 0, 0);
+        const Run r = calc({name, "--help"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.startsWith("usage: lekarium-calc " + name + ' '), qPrintable(r.out));
+        QStringList fields;
+        for (const QString& option : line.split(' ').mid(1))
+            if (option.endsWith("=TEXT"))
+                fields << "  " + option;
+        QStringList helped;
+        for (const QString& l : r.out.split('\n'))
+            if (l.endsWith("=TEXT") && l.startsWith("  --"))
+                helped << l;
+        QCOMPARE(helped, fields);
+    }
+}
+
+// Each calculator reads its fields in its own order, whatever the order of the
+// options: the outcome is the same in any order.  Where the order shows (the
+// child dose names the first field it cannot read), it is the calculator's.
+void Cli::fieldsInTheirOwnOrder()
+{
+    const QStringList values{"3", "17", "2", "11"};
+    int compared = 0;
+    for (const QString& line : calc({"--list"}).out.split('\n', Qt::SkipEmptyParts)) {
+        QStringList options;
+        for (const QString& option : line.split(' ').mid(1))
+            if (option.endsWith("=TEXT"))
+                options << option.chopped(4) + values[options.size() % values.size()];
+        if (options.size() < 2)
+            continue;
+        const QString name = line.section(' ', 0, 0);
+        QStringList reversed(options.rbegin(), options.rend());
+        const Run inOrder = calc(QStringList{name, "--separator=,"} + options);
+        const Run backwards = calc(QStringList{name} + reversed + QStringList{"--separator=,"});
+        QVERIFY2(inOrder.exitCode == 0 || inOrder.exitCode == 1, qPrintable(name));
+        QCOMPARE(backwards.out, inOrder.out);
+        QCOMPARE(backwards.err, inOrder.err);
+        QCOMPARE(backwards.exitCode, inOrder.exitCode);
+        ++compared;
+    }
+    QVERIFY(compared >= 12);
+
+    const Run dose = calc({"child-dose", "--age=x", "--dose=y"});
+    QCOMPARE(dose.err, QString("'y' is not a valid floating point value.\n"));
+    QCOMPARE(dose.exitCode, 1);
+}
+
+// A result that cannot be written is no success: status 3 and, where stderr
+// still takes it, a message.
+void Cli::writeFailure_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("stdoutFull");
+    QTest::addColumn<QString>("err");
+    const QString cannot = "lekarium-calc: cannot write the output: No space left on device\n";
+    QTest::newRow("result") << QStringList{"oxygen", "--pressure=150", "--capacity=40"} << true << cannot;
+    QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << true << cannot;
+    QTest::newRow("--list") << QStringList{"--list"} << true << cannot;
+    QTest::newRow("--help") << QStringList{"--help"} << true << cannot;
+    QTest::newRow("calculator's help") << QStringList{"dopamine", "--help"} << true << cannot;
+    QTest::newRow("--version") << QStringList{"--version"} << true << cannot;
+    QTest::newRow("--self-test") << QStringList{"--self-test"} << true << cannot;
+    QTest::newRow("failure message") << QStringList{"oxygen", "--pressure=150"} << false << QString();
+    QTest::newRow("usage error") << QStringList{"oxygen", "--volume=1"} << false << QString();
+}
+
+void Cli::writeFailure()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, stdoutFull);
+    QFETCH(QString, err);
+    if (!QFile::exists("/dev/full"))
+        QSKIP("no /dev/full");
+    QProcess p;
+    if (stdoutFull)
+        p.setStandardOutputFile("/dev/full");
+    else
+        p.setStandardErrorFile("/dev/full");
+    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 3);
+    if (stdoutFull)
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
 }
 
 QTEST_APPLESS_MAIN(Cli)

@@ -62,8 +62,8 @@ void InfusionsCli::run_data()
         << QStringList{"fluid-need"} << "Введите массу больного и нажмите на кнопку \"расчет\"\n"
         << "введите массу!\n" << 1;
     QTest::newRow("dopamine, no such range") << QStringList{"dopamine", "--range=3"} << ""
-                                             << "lekarium-calc: bad value '3' for --range "
-                                                "(see lekarium-calc --help)\n"
+                                             << "lekarium-calc: bad value '3' for --range, expected one of "
+                                                "0|1|2 (see lekarium-calc dopamine --help)\n"
                                              << 2;
 }
 

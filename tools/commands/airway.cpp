@@ -19,11 +19,12 @@ std::vector<std::string> indices(int count)
     return all;
 }
 
+// The window shows nothing until an item is chosen, so --item is required.
 // The size label, a line break, the cuff-volume label.
 const cli::Registration laryngealMask{{
     "laryngeal-mask",
     {},
-    {{"item", indices(calc::airway::kMaskCount)}},
+    {{"item", indices(calc::airway::kMaskCount), true}},
     [](const cli::Inputs& in) {
         const auto mask = calc::airway::laryngealMask(std::stoi(in.choice("item")));
         return cli::Outcome{std::string(mask->size) + '\r' + std::string(mask->cuff), {}};
@@ -33,7 +34,7 @@ const cli::Registration laryngealMask{{
 const cli::Registration trachealTube{{
     "tracheal-tube",
     {},
-    {{"item", indices(calc::airway::kTubeCount)}},
+    {{"item", indices(calc::airway::kTubeCount), true}},
     [](const cli::Inputs& in) {
         return cli::Outcome{std::string(calc::airway::trachealTube(std::stoi(in.choice("item")))), {}};
     },

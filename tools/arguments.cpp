@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "arguments.h"
+
+#include "cli.h"
+#include "lekarium_version.h"
+#include "selftest.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C]\n"
+    "       lekarium-calc NAME --help\n"
+    "       lekarium-calc --list | --self-test | --version | --help\n"
+    "\n"
+    "Runs one calculator of the Lekarium window as if its fields held the given\n"
+    "texts and its compute button were pressed.  Each field holds the text exactly\n"
+    "as it would stand in the window's field; a missing field is an empty field.\n"
+    "Choices default to the window's start state; a look-up's --item has no\n"
+    "default, since the window starts with no item chosen.  Each option may be\n"
+    "given once.  The decimal separator comes from the locale (LC_NUMERIC), the\n"
+    "full stop when that cannot be read; --separator sets it: one ASCII character\n"
+    "that is not a digit, a sign, E or e, a blank or a control character.\n"
+    "\n"
+    "stdout: the result label's text after the action (its start text when the\n"
+    "action failed), line breaks as newlines.  stderr: the message the window would\n"
+    "show.  Exit status: 0 success, 1 the calculator's failure, 2 a usage error,\n"
+    "3 the output could not be written.\n"
+    "\n"
+    "NAME --help prints that calculator's fields and choices.\n"
+    "--list prints every NAME with its fields and choices.\n"
+    "--self-test runs every calculator on its worked examples, one line each, and\n"
+    "exits with status 1 if any of them fails.\n"
+    "--version prints the version record.\n";
+
+// A text as it is quoted in a usage error: on one line (control characters
+// written as escapes) and at most a few dozen characters long.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::size_t end = std::min(text.size(), kShown);
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;   // not inside a UTF-8 sequence
+    std::string q = "'";
+    for (const char ch : text.substr(0, end)) {
+        const auto c = static_cast<unsigned char>(ch);
+        static constexpr char kHex[] = "0123456789abcdef";
+        if (c == '\n')
+            q += "\\n";
+        else if (c == '\t')
+            q += "\\t";
+        else if (c == '\\')
+            q += "\\\\";
+        else if (c < 0x20 || c == 0x7F)
+            q += std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF];
+        else
+            q += ch;
+    }
+    return q + (end < text.size() ? "'..." : "'");
+}
+
+Reply usage(const std::string& why, const std::string& helpCommand = "lekarium-calc --help")
+{
+    return {kUsageError, {}, "lekarium-calc: " + why + " (see " + helpCommand + ")\n"};
+}
+
+// Line breaks, whichever character holds them, as newlines; then one newline.
+std::string printed(const std::string& text)
+{
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '\r', '\n');
+    return out + '\n';
+}
+
+std::string alternatives(const Choice& choice)
+{
+    std::string text;
+    for (std::size_t k = 0; k < choice.values.size(); ++k)
+        text += (k ? "|" : "") + choice.values[k];
+    return text;
+}
+
+std::string list()
+{
+    std::string out;
+    for (const auto& c : commands()) {
+        out += c.name;
+        for (const auto& f : c.fields)
+            out += " --" + f + "=TEXT";
+        for (const auto& ch : c.choices)
+            out += " --" + ch.name + '=' + alternatives(ch);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string commandHelp(const Command& command)
+{
+    std::string out = "usage: lekarium-calc " + command.name;
+    for (const auto& f : command.fields)
+        out += " [--" + f + "=TEXT]";
+    for (const auto& ch : command.choices)
+        out += ch.required ? " --" + ch.name + '=' + alternatives(ch)
+                           : " [--" + ch.name + '=' + alternatives(ch) + ']';
+    out += " [--separator=C]\n";
+    if (!command.fields.empty()) {
+        out += "\nFields, read in this order (a missing field is an empty field):\n";
+        for (const auto& f : command.fields)
+            out += "  --" + f + "=TEXT\n";
+    }
+    if (!command.choices.empty()) {
+        out += "\nChoices:\n";
+        for (const auto& ch : command.choices)
+            out += "  --" + ch.name + '=' + alternatives(ch)
+                   + (ch.required ? "  no default: the window starts with none chosen\n"
+                                  : "  default: " + ch.values.front() + ", as the window starts\n");
+    }
+    out += "\nDecimal separator:\n"
+           "  --separator=C  default: the locale's (LC_NUMERIC), the full stop when that\n"
+           "                 cannot be read\n";
+    return out;
+}
+
+const Command* commandNamed(std::string_view name)
+{
+    for (const auto& c : commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string separatorRefusal(unsigned char c)
+{
+    if (c >= 0x80)
+        return "it is not an ASCII character";
+    if (c < 0x20 || c == 0x7F)
+        return "it is a control character";
+    if (c == ' ')
+        return "blanks around a number are skipped";
+    if (c >= '0' && c <= '9')
+        return "it is a digit";
+    if (c == '+' || c == '-')
+        return "it is a sign";
+    if (c == 'E' || c == 'e')
+        return "it starts the exponent";
+    return {};
+}
+
+Reply respond(const std::vector<std::string>& args, const std::function<char()>& localeSeparator)
+{
+    if (args.empty())
+        return usage("no calculator named");
+    const std::string& first = args.front();
+    const bool help = first == "--help" || first == "-h";
+    if (help || first == "--list" || first == "--version" || first == "--self-test") {
+        if (args.size() > 1)
+            return usage(first + " takes nothing after it, got " + quoted(args[1]));
+        if (help)
+            return {kSuccess, std::string(kHelp), {}};
+        if (first == "--list")
+            return {kSuccess, list(), {}};
+        if (first == "--version")
+            return {kSuccess,
+                    "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
+                    " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")\n",
+                    {}};
+        std::ostringstream report;
+        const int failed = selftest::run(selftest::examples(), commands(), report, LEKARIUM_VERSION);
+        return {failed ? kCalculatorFailure : kSuccess, report.str(), {}};
+    }
+
+    const Command* command = commandNamed(first);
+    if (!command)
+        return usage("unknown calculator " + quoted(first));
+    const std::string commandHelpLine = "lekarium-calc " + command->name + " --help";
+    for (std::size_t k = 1; k < args.size(); ++k)
+        if (args[k] == "--help" || args[k] == "-h")
+            return {kSuccess, commandHelp(*command), {}};
+
+    Inputs in;
+    for (const auto& ch : command->choices)
+        in.choices[ch.name] = ch.values.front();
+    std::set<std::string> given;
+    bool separatorGiven = false;
+
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        const std::string_view arg = args[k];
+        const std::size_t eq = arg.find('=');
+        if (arg.substr(0, 2) != "--" || eq == std::string_view::npos)
+            return usage("expected --OPTION=VALUE, got " + quoted(arg), commandHelpLine);
+        const std::string name(arg.substr(2, eq - 2));
+        const std::string value(arg.substr(eq + 1));
+
+        const bool field = std::find(command->fields.begin(), command->fields.end(), name)
+                           != command->fields.end();
+        const auto choice = std::find_if(command->choices.begin(), command->choices.end(),
+                                         [&](const Choice& c) { return c.name == name; });
+        if (name != "separator" && !field && choice == command->choices.end())
+            return usage("unknown option " + quoted("--" + name) + " for " + command->name,
+                         commandHelpLine);
+        if (!given.insert(name).second)
+            return usage("--" + name + " given twice", commandHelpLine);
+
+        if (name == "separator") {
+            if (value.size() != 1)
+                return usage("--separator takes one ASCII character, got " + quoted(value),
+                             commandHelpLine);
+            const std::string refusal = separatorRefusal(static_cast<unsigned char>(value[0]));
+            if (!refusal.empty())
+                return usage("--separator cannot be " + quoted(value) + ": " + refusal, commandHelpLine);
+            in.separator = value[0];
+            separatorGiven = true;
+        } else if (field) {
+            in.fields[name] = value;
+        } else {
+            if (std::find(choice->values.begin(), choice->values.end(), value) == choice->values.end())
+                return usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
+                                 + alternatives(*choice),
+                             commandHelpLine);
+            in.choices[name] = value;
+        }
+    }
+    for (const auto& ch : command->choices)
+        if (ch.required && !given.count(ch.name))
+            return usage(command->name + " needs --" + ch.name + '=' + alternatives(ch), commandHelpLine);
+    if (!separatorGiven)
+        in.separator = localeSeparator();
+
+    const Outcome outcome = command->run(in);
+    if (outcome.message.empty())
+        return {kSuccess, printed(outcome.label), {}};
+    return {kCalculatorFailure, printed(outcome.label), printed(outcome.message)};
+}
+
+}  // namespace cli
