@@ -15,6 +15,7 @@
 
 #include "x87.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,17 +100,17 @@ struct Example {
 
 struct Calculator {
     Id id;
-    std::string name;                // its command-line name
-    std::string tab;                 // the tab (or window) it sits on, as captioned there
-    std::vector<std::string> fields; // option names, in reading order
-    std::vector<Choice> choices;
-    std::string startText;           // what its result label shows at start
+    std::string name{};              // its command-line name
+    std::string tab{};               // the tab (or window) it sits on, as captioned there
+    std::vector<std::string> fields{};   // option names, in reading order
+    std::vector<Choice> choices{};
+    std::string startText{};         // what its result label shows at start
     FailureDisplay failureDisplay = FailureDisplay::OwnMessage;
-    std::string failureMessage;      // its own message; empty for the default display
-    std::vector<Example> examples;
+    std::string failureMessage{};    // its own message; empty for the default display
+    std::vector<Example> examples{};
     // Computes and writes the result into `out`, whose label holds what the
     // label shows now; a failure is thrown, and what was written stays.
-    void (*work)(const Inputs& in, Outcome& out) = nullptr;
+    std::function<void(const Inputs& in, Outcome& out)> work{};
 
     Outcome run(const Inputs& in) const;
     // The message the window shows for `failure`.

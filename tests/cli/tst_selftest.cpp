@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// lekarium-calc --self-test and --version; the self-test's runner on commands
-// of this test's own, so that every way of failing is seen to fail.
+// lekarium-calc --self-test and --version; the self-test's runner on
+// calculators of this test's own, so that every way of failing is seen to fail.
 #include "lekarium_version.h"
 #include "selftest.h"
 
@@ -32,10 +32,32 @@ Run tool(const QStringList& args)
     return r;
 }
 
-cli::Command fixed(const std::string& name, const std::string& label, const std::string& message = {})
+// A calculator that shows `label` and, when `message` is not empty, fails
+// with it.
+catalog::Calculator fixed(const std::string& label, const std::string& message,
+                          std::vector<catalog::Example> examples)
 {
-    return {name, {"value"}, {{"to", {"a", "b"}}},
-            [=](const cli::Inputs&) { return cli::Outcome{label, message}; }};
+    catalog::Calculator c{catalog::Id::Temperature, "calc", "", {"value"}, {{"to", {"a", "b"}}}};
+    c.failureMessage = message;
+    c.examples = std::move(examples);
+    c.work = [=](const catalog::Inputs&, catalog::Outcome& out) {
+        out.write(label);
+        if (!message.empty())
+            throw calc::FloatError(calc::FailureKind::Overflow);
+    };
+    return c;
+}
+
+// A calculator that shows its fields, its choice and the separator.
+catalog::Calculator echo(const std::string& name, std::vector<catalog::Example> examples)
+{
+    catalog::Calculator c{catalog::Id::Temperature, name, "", {"value", "other"}, {{"to", {"a", "b"}}}};
+    c.examples = std::move(examples);
+    c.work = [](const catalog::Inputs& in, catalog::Outcome& out) {
+        out.write(std::string(in.field(0)) + "|" + std::string(in.field(1)) + "|"
+                  + (in.choice(0) ? "b" : "a") + "|" + in.separator);
+    };
+    return c;
 }
 
 }  // namespace
@@ -97,11 +119,9 @@ void SelfTest::failuresAreReported()
     QFETCH(std::string, label);
     QFETCH(std::string, message);
     QFETCH(QString, expectedLine);
-    const std::vector<selftest::Calculator> table{
-        {"calc", {{{{"value", "1"}, {"to", "b"}}, "a\rb", ""}}},
-    };
     std::ostringstream out;
-    const int failed = selftest::run(table, {fixed("calc", label, message)}, out, "9.9");
+    const int failed = selftest::run({fixed(label, message, {{{{"value", "1"}, {"to", "b"}}, "a\rb", ""}})},
+                                     out, "9.9");
     const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
     const bool passes = expectedLine.startsWith("ok");
     QCOMPARE(lines, (QStringList{expectedLine, passes ? "1 passed, 0 failed (lekarium-calc 9.9)"
@@ -109,36 +129,28 @@ void SelfTest::failuresAreReported()
     QCOMPARE(failed, passes ? 0 : 1);
 }
 
-// The runner gives the command the example's fields and choices, the defaults
-// for the rest and the comma; a calculator missing or an option it does not
-// know is a failure, and one failing example fails the calculator.
+// The runner gives the calculator the example's fields and choices, the
+// defaults for the rest and the comma; an option it does not know is a
+// failure, one failing example fails the calculator, and so does a calculator
+// without examples.
 void SelfTest::inputsReachTheCommand()
 {
-    cli::Command echo{"echo", {"value", "other"}, {{"to", {"a", "b"}}}, [](const cli::Inputs& in) {
-                          const auto field = [&](const std::string& name) {
-                              const auto it = in.fields.find(name);
-                              return it == in.fields.end() ? std::string() : it->second;
-                          };
-                          return cli::Outcome{field("value") + "|" + field("other") + "|"
-                                                  + in.choices.at("to") + "|" + in.separator,
-                                              {}};
-                      }};
-    const std::vector<selftest::Calculator> table{
-        {"echo", {{{{"value", "1,5"}}, "1,5||a|,", ""}, {{{"to", "b"}, {"other", "x"}}, "|x|b|,", ""}}},
-        {"echo", {{{{"value", "1"}}, "1||a|,", ""}, {{{"value", "2"}}, "wrong", ""}}},
-        {"echo", {{{{"unknown", "1"}}, "", ""}}},
-        {"echo", {{{{"to", "c"}}, "", ""}}},
-        {"missing", {{{}, "", ""}}},
+    const std::vector<catalog::Calculator> table{
+        echo("echo", {{{{"value", "1,5"}}, "1,5||a|,", ""}, {{{"to", "b"}, {"other", "x"}}, "|x|b|,", ""}}),
+        echo("echo", {{{{"value", "1"}}, "1||a|,", ""}, {{{"value", "2"}}, "wrong", ""}}),
+        echo("echo", {{{{"unknown", "1"}}, "", ""}}),
+        echo("echo", {{{{"to", "c"}}, "", ""}}),
+        echo("missing", {}),
     };
     std::ostringstream out;
-    const int failed = selftest::run(table, {echo}, out, "9.9");
+    const int failed = selftest::run(table, out, "9.9");
     const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{
                         "ok    echo                 2 examples",
                         "FAIL  echo                 --value=2: got \"2||a|,\", expected \"wrong\"",
                         "FAIL  echo                 --unknown=1: no option --unknown=1",
                         "FAIL  echo                 --to=c: no option --to=c",
-                        "FAIL  missing              not available",
+                        "FAIL  missing              no worked examples",
                         "1 passed, 4 failed (lekarium-calc 9.9)",
                     }));
     QCOMPARE(failed, 4);

@@ -42,6 +42,7 @@
 #include "guarded.h"
 #include "lekarium.h"
 #include "ofp.h"
+#include "catalog.h"
 #include "programtexts.h"
 #include "widgets/clickgroupbox.h"
 #include "widgets/crlabel.h"
@@ -219,7 +220,7 @@ void Monkey::initTestCase()
         seed = std::strtoull(s, nullptr, 10);
     rng.seed(seed);
 
-    ownMessages = reliability::failureMessages();
+    ownMessages = catalog::failureMessages();
     QVERIFY2(!ownMessages.empty(), "no failure messages found in calc/*.h");
 
     lekarium::setMessageSink(&messages);
