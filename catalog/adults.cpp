@@ -18,7 +18,7 @@ a::Sex sexOf(const Inputs& in, std::size_t choice)
 {
     return in.choice(choice) == 0 ? a::Sex::Men : a::Sex::Women;
 }
-const Choice kSex{"sex", {"men", "women"}};
+const Choice kSex{"sex", {"men", "women"}, 0, {"муж", "жен"}};
 }  // namespace
 
 std::vector<Calculator> adultsSheet()

@@ -52,12 +52,13 @@ enum class Id {
 };
 
 // A choice such as the sex of the Quetelet index: its option name, the names
-// of its items, and the item chosen when the window starts (-1: none, as in
-// the look-ups' lists).
+// of its items, the item chosen when the window starts (-1: none, as in the
+// look-ups' lists), and the window's texts for the items ("муж", "жен").
 struct Choice {
     std::string name;
     std::vector<std::string> values;
     int start = 0;
+    std::vector<std::string> captions = {};
 };
 
 // Where a failed compute is reported: the calculator's own message, or the

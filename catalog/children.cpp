@@ -69,7 +69,8 @@ std::vector<Calculator> childrenSheet()
          }},
         // The look-ups compute nothing and never fail: the size label, a line
         // break, the cuff-volume label.
-        {Id::LaryngealMask, "laryngeal-mask", kTab, {}, {{"item", indices(calc::airway::kMaskCount), -1}},
+        {Id::LaryngealMask, "laryngeal-mask", kTab, {}, {{"item", indices(calc::airway::kMaskCount), -1,
+           {"менее 6,5", "6,5-20", "20-30", "30-70", "больше 70"}}},
          "", FailureDisplay::OwnMessage, "",
          {{{{"item", "2"}}, "2,5\rдо 15", ""},
           {{{"item", "4"}}, "4\rдо 30", ""},
@@ -78,7 +79,8 @@ std::vector<Calculator> childrenSheet()
              if (const auto mask = calc::airway::laryngealMask(in.choice(0)))
                  out.write(std::string(mask->size) + '\r' + std::string(mask->cuff));
          }},
-        {Id::TrachealTube, "tracheal-tube", kTab, {}, {{"item", indices(calc::airway::kTubeCount), -1}},
+        {Id::TrachealTube, "tracheal-tube", kTab, {}, {{"item", indices(calc::airway::kTubeCount), -1,
+           {"<1мес", "1 мес", "2 мес", "6 мес", "1 год", "2 года", "3 года", "4 года", "5 лет", "6 лет", "8 лет", "9 лет", "10 лет", "12 лет", "14 лет"}}},
          "", FailureDisplay::OwnMessage, "",
          {{{{"item", "0"}},
            "расстояние голосовая щель- карина 35мм;\rвнутренний диаметр 2,5. внешний 3,3;\r"

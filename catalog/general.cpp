@@ -17,8 +17,9 @@ constexpr const char* kTab = "общие";
 std::vector<Calculator> generalTab()
 {
     return {
-        {Id::Temperature, "temperature", kTab, {"value"}, {{"to", {"celsius", "fahrenheit"}}}, "",
-         FailureDisplay::OwnMessage, std::string(calc::temperature::kFailureMessage),
+        {Id::Temperature, "temperature", kTab, {"value"},
+         {{"to", {"celsius", "fahrenheit"}, 0, {"из F в C", "из С в F"}}}, "", FailureDisplay::OwnMessage,
+         std::string(calc::temperature::kFailureMessage),
          {{{{"value", "100"}}, "в шкале Цельсия: 37,78", ""},
           {{{"value", "37,5"}, {"to", "fahrenheit"}}, "в Фаренгейтах: 99,50", ""},
           {{{"value", "0"}}, "в шкале Цельсия: -17,78", ""},

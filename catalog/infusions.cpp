@@ -30,6 +30,14 @@ std::string burn(const std::string& w, const std::string& k, const std::string& 
     return "Объем в 1е сутки = " + w + " ml белковых препаратов = " + k + " ml\r объем кристаллоидов = "
            + r + " ml объем в первые 8 часов " + e + " ml \rобъем в следующие 16 часов " + s + " ml";
 }
+// The dose ranges as the list names them.
+std::vector<std::string> rangeCaptions()
+{
+    std::vector<std::string> captions;
+    for (const auto& r : calc::dopamine::kRanges)
+        captions.emplace_back(r.text);
+    return captions;
+}
 }  // namespace
 
 std::vector<Calculator> infusionsTab()
@@ -38,7 +46,7 @@ std::vector<Calculator> infusionsTab()
     return {
         // No clear button; a failure part-way leaves the stages already written.
         {Id::Dopamine, "dopamine", kTab, {"mass", "ampoule", "solvent"},
-         {{"range", indices(calc::dopamine::kRangeCount)}}, "", FailureDisplay::OwnMessage,
+         {{"range", indices(calc::dopamine::kRangeCount), 0, rangeCaptions()}}, "", FailureDisplay::OwnMessage,
          dopamineFailure,
          {{{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "50"}},
            dopamine("4000", "105", "0,02625", "1", "245", "0,06125", "1"), ""},

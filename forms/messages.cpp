@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <string_view>
+
 namespace lekarium {
 
 namespace {
@@ -62,7 +64,43 @@ void showDefaultFailure(const calc::FloatError& failure)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    messageSink().defaultFailure(QString::fromStdString(calc::defaultFailureText(failure.message())));
+    messageSink().defaultFailure(defaultFailureDisplayText(failure));
+}
+
+namespace {
+// `text` cut to its first and last `keep` characters around an ellipsis,
+// never between the two halves of a surrogate pair.
+QString elidedInMiddle(const QString& text, qsizetype keep)
+{
+    qsizetype head = keep;
+    if (text.at(head - 1).isHighSurrogate())
+        --head;
+    qsizetype tail = text.size() - keep;
+    if (text.at(tail).isLowSurrogate())
+        ++tail;
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+}  // namespace
+
+QString defaultFailureDisplayText(const calc::FloatError& failure)
+{
+    // The message of a field that did not read quotes the field's whole text.
+    const std::string& message = failure.message();
+    const std::string quoted = calc::FloatError::invalidNumberText(std::string()).message();
+    const std::string_view after = std::string_view(quoted).substr(1);   // past the first quote
+    const bool quotes = failure.kind() == calc::FailureKind::InvalidNumberText
+                        && message.size() >= quoted.size() && message.front() == '\''
+                        && std::string_view(message).substr(message.size() - after.size()) == after;
+    if (quotes) {
+        const QString field = QString::fromStdString(
+            message.substr(1, message.size() - 1 - after.size()));
+        if (field.size() > kQuotedFieldLimit) {
+            const QString shown = elidedInMiddle(field, kQuotedFieldLimit / 2);
+            return QString::fromStdString(calc::defaultFailureText(
+                calc::FloatError::invalidNumberText(shown.toStdString()).message()));
+        }
+    }
+    return QString::fromStdString(calc::defaultFailureText(message));
 }
 
 MessageSink* setMessageSink(MessageSink* sink)

@@ -42,6 +42,13 @@ MessageSink& messageSink();
 // The default failure display of a failure: a mouse grab is released, then
 // the failure kind's message with its full stop is shown.
 void showDefaultFailure(const calc::FloatError& failure);
+// The text that display shows: the kind's message with its full stop, the
+// quoted text of a field that did not read elided in its middle when it is
+// longer than kQuotedFieldLimit characters (its first and last
+// kQuotedFieldLimit / 2 kept around "…"), so that the box stays on the screen
+// and appears at once whatever was pasted.
+inline constexpr int kQuotedFieldLimit = 300;
+QString defaultFailureDisplayText(const calc::FloatError& failure);
 // Replaces the sink (nullptr: back to the message boxes); returns the old one.
 MessageSink* setMessageSink(MessageSink* sink);
 

@@ -118,11 +118,18 @@ std::string commandHelp(const catalog::Calculator& command)
     }
     if (!command.choices.empty()) {
         out += "\nChoices:\n";
-        for (const auto& ch : command.choices)
+        for (const auto& ch : command.choices) {
             out += "  --" + ch.name + '=' + alternatives(ch)
                    + (ch.start < 0 ? "  no default: the window starts with none chosen\n"
                                   : "  default: " + ch.values[static_cast<std::size_t>(ch.start)]
                                         + ", as the window starts\n");
+            std::size_t width = 0;
+            for (const auto& v : ch.values)
+                width = std::max(width, v.size());
+            for (std::size_t k = 0; k < ch.captions.size() && k < ch.values.size(); ++k)
+                out += "      " + ch.values[k] + std::string(width - ch.values[k].size() + 2, ' ')
+                       + ch.captions[k] + '\n';
+        }
     }
     out += "\nDecimal separator:\n"
            "  --separator=C  default: the locale's (LC_NUMERIC), the full stop when that\n"

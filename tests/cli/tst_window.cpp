@@ -6,10 +6,12 @@
 // the window's start state, and the look-ups' items are the window's items.
 #include "formtest.h"
 #include "lekarium.h"
+#include "widgets/radiogroup.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -55,6 +57,8 @@ private slots:
     void everyChoiceCompared();
     void lookUpItems_data();
     void lookUpItems();
+    void helpNamesValuesAsTheWindow_data();
+    void helpNamesValuesAsTheWindow();
 
 private:
     RecordingMessages messages;
@@ -184,6 +188,50 @@ void CliAgainstWindow::lookUpItems()
         QCOMPARE(r.out, window);
     }
     QCOMPARE(tool({name, "--item=" + QString::number(box->count())}).status, 2);
+}
+
+// NAME --help names each value of a choice by the window's own text for it.
+void CliAgainstWindow::helpNamesValuesAsTheWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("controls");   // a list, a radio group, or its buttons
+    QTest::newRow("temperature --to") << "temperature" << "to" << QStringList{"RadioGroup1"};
+    QTest::newRow("quetelet --sex") << "quetelet" << "sex" << QStringList{"RadioButton1", "RadioButton2"};
+    QTest::newRow("vital-capacity --sex") << "vital-capacity" << "sex" << QStringList{"RadioButton3", "RadioButton4"};
+    QTest::newRow("dopamine --range") << "dopamine" << "range" << QStringList{"ComboBox1"};
+    QTest::newRow("laryngeal-mask --item") << "laryngeal-mask" << "item" << QStringList{"ComboBox2"};
+    QTest::newRow("tracheal-tube --item") << "tracheal-tube" << "item" << QStringList{"ComboBox3"};
+}
+
+void CliAgainstWindow::helpNamesValuesAsTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, controls);
+    QStringList window;
+    if (auto* box = form->findChild<QComboBox*>(controls.front())) {
+        for (int k = 0; k < box->count(); ++k)
+            window << box->itemText(k);
+    } else if (auto* group = form->findChild<lekarium::RadioGroup*>(controls.front())) {
+        window = group->items();
+    } else {
+        for (const QString& button : controls)
+            window << find<QAbstractButton>(form, button)->text();
+    }
+
+    // "  --to=celsius|fahrenheit  default: ...", then "      VALUE  CAPTION" lines.
+    const QStringList lines = tool({name, "--help"}).out.split('\n');
+    const qsizetype at = lines.indexOf(QRegularExpression("^  --" + choice + "=.*"));
+    QVERIFY(at >= 0);
+    const QStringList values = lines[at].mid(5 + choice.size()).section(' ', 0, 0).split('|');
+    QStringList helped;
+    for (qsizetype k = 0; k < values.size() && at + 1 + k < lines.size(); ++k) {
+        const QString line = lines[at + 1 + k];
+        QVERIFY2(line.startsWith("      " + values[k] + "  "), qPrintable(line));
+        helped << line.mid(6 + values[k].size()).trimmed();
+    }
+    QCOMPARE(helped, window);
 }
 
 LEKARIUM_FORM_TEST_MAIN(CliAgainstWindow)

@@ -31,16 +31,36 @@
 //   - every message shown is one of the program's own: a calculator's failure
 //     message (the k...Failure constants of calc/*.h), or the default failure
 //     display's English text for the text of one of the fields;
-//   - nothing crashes, and no action takes a minute.
+//   - the window agrees with the core: after each compute (a button or a
+//     dose range chosen) the same calculator is run in calc/ from the texts
+//     its fields held, its choice and the separator in force, and the label
+//     must hold exactly that text, and a failure must show exactly that
+//     calculator's own message (the stop-icon display, naming the field that
+//     failed, only from the child dose); a clear leaves every field of its
+//     calculator empty and the label at its ready text; a look-up shows its
+//     table's row.  Which fields a calculator reads, in which order, comes
+//     from the layout's own table (calculators.h), not from the forms;
+//   - a typed key leaves in its field exactly what the key filter lets
+//     through (a field without the filter takes the key as typed);
+//   - the separator switches between ',' and '.' during the run through the
+//     locale-change event, and is re-read;
+//   - in part of the run (every other block of 250 actions) the messages are
+//     real message boxes, closed from a timer with Enter, Escape or the close
+//     button: each must close, show the stop icon only for the default
+//     failure display, and be captioned with the application title;
+//   - nothing crashes, and no action takes over 2 s (LEKARIUM_MONKEY_ACTION_MS);
+//     the resident memory is reported at the end.
 //
 // LEKARIUM_MONKEY_ACTIONS (default 5000) and LEKARIUM_MONKEY_SEED (default
 // 20250611) set the run; make monkey ACTIONS=N SEED=S runs it from the
 // command line.  A broken invariant reports the seed, the action's number and
 // the last actions.
+#include "calculators.h"
 #include "desktop.h"
 #include "formtest.h"
 #include "guarded.h"
 #include "lekarium.h"
+#include "numbers.h"
 #include "ofp.h"
 #include "catalog.h"
 #include "programtexts.h"
@@ -53,7 +73,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -66,6 +90,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -127,6 +152,68 @@ struct Snapshot {
     std::size_t messages = 0;
 };
 
+// Records every message; while `real` is set also shows it in the program's
+// own message box, which a timer closes with Enter, Escape or the close
+// button, checking what the box shows.
+class MonkeyMessages : public RecordingMessages {
+public:
+    void failure(const QString& text) override
+    {
+        RecordingMessages::failure(text);
+        if (real)
+            show(text, false);
+    }
+    void defaultFailure(const QString& text) override
+    {
+        RecordingMessages::defaultFailure(text);
+        if (real)
+            show(text, true);
+    }
+
+    bool real = false;
+    unsigned closeWith = 0;   // 0 Enter, 1 Escape, 2 the close button
+    long boxes = 0;
+    QString problem;          // what a box did wrong, empty when nothing
+
+private:
+    void show(const QString& text, bool stop)
+    {
+        ++boxes;
+        const unsigned how = closeWith++ % 3;
+        QTimer::singleShot(0, [this, text, stop, how] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                problem = "no message box on show for '" + text + "'";
+                return;
+            }
+            if (box->icon() != (stop ? QMessageBox::Critical : QMessageBox::NoIcon))
+                problem = "the box for '" + text + "' has the wrong icon";
+            else if (box->windowTitle() != lekarium::applicationTitle())
+                problem = "the box is captioned '" + box->windowTitle() + "'";
+            else if (box->text() != QString(text).replace(QChar('\r'), QChar('\n')))
+                problem = "the box shows '" + box->text() + "' for '" + text + "'";
+            static const char* const ways[] = {"Enter", "Escape", "the close button"};
+            if (how == 0)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (how == 1)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+            QTimer::singleShot(0, [this, box, how] {
+                if (box && box->isVisible()) {
+                    problem = QStringLiteral("a message box did not close with ") + ways[how];
+                    box->done(0);
+                }
+            });
+        });
+        lekarium::DialogMessages dialogs;
+        if (stop)
+            dialogs.defaultFailure(text);
+        else
+            dialogs.failure(text);
+    }
+};
+
 }  // namespace
 
 class Monkey : public QObject {
@@ -141,6 +228,11 @@ private:
     void findPlaces();
     Snapshot snapshot() const;
     void check(const Snapshot& before, const Acted& acted);
+    void checkAgreement(const Snapshot& before);
+    void checkCompute(const Snapshot& before, const CalculatorControls& c, int choice,
+                      std::vector<Recorded>& expected);
+    void mapCalculators();
+    QWidget* windowOf(const CalculatorControls& c) const;
     void fail(const QString& why);
 
     Acted act();
@@ -157,6 +249,7 @@ private:
     Acted selectInLabel();
     void enterNumber(QLineEdit* field);
     Acted toggleForm2();
+    Acted switchSeparator();
 
     template <class T>
     std::vector<T*> reachable(const std::vector<T*>& all) const;
@@ -164,7 +257,19 @@ private:
     QString randomText(int maxLength);
     void sendKey(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
-    RecordingMessages messages;
+    MonkeyMessages messages;
+    // The calculators of the layout's table, by their controls.
+    std::map<QAbstractButton*, std::pair<const CalculatorControls*, int>> computeOf;   // with the direction
+    std::map<QAbstractButton*, const CalculatorControls*> clearOf;
+    std::map<QComboBox*, const CalculatorControls*> rangeListOf;
+    std::map<QComboBox*, const LookupControls*> lookupListOf;
+    std::map<QWidget*, const LookupControls*> lookupBoxOf;
+    std::set<QObject*> activatedNow;   // lists chosen in and group boxes clicked in this action
+    char separator = ',';               // the regional settings' decimal separator now
+    QString keyProblem;                 // what a typed key left wrongly in its field
+    long agreed = 0, keysChecked = 0, separatorSwitches = 0;
+    qint64 slowestMs = 0;
+    QString slowest;
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
     std::vector<QWidget*> windows;
@@ -191,6 +296,7 @@ private:
     std::mt19937_64 rng;
     unsigned long long seed = 20250611;
     long actions = 5000;
+    qint64 actionLimitMs = 2000;
     long current = 0;
     std::deque<QString> recent;
     std::atomic<long long> heartbeat{0};
@@ -205,7 +311,8 @@ QtMessageHandler testlibHandler = nullptr;
 // shown; everything else goes to the test log.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message == QLatin1String("This plugin does not support raise()"))
+    if (message == QLatin1String("This plugin does not support raise()")
+        || message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     testlibHandler(type, context, message);
 }
@@ -218,6 +325,8 @@ void Monkey::initTestCase()
         actions = std::atol(n);
     if (const char* s = std::getenv("LEKARIUM_MONKEY_SEED"))
         seed = std::strtoull(s, nullptr, 10);
+    if (const char* ms = std::getenv("LEKARIUM_MONKEY_ACTION_MS"))
+        actionLimitMs = std::atol(ms);
     rng.seed(seed);
 
     ownMessages = catalog::failureMessages();
@@ -247,6 +356,12 @@ void Monkey::initTestCase()
     for (auto* b : buttons)
         connect(b, &QAbstractButton::clicked, this, [this, b] { clickedNow.insert(b); });
     QVERIFY(!buttons.empty() && !fields.empty() && !labels.empty());
+    mapCalculators();
+    if (QTest::currentTestFailed())
+        return;
+    // The regional settings, as the program reads them on a locale change.
+    lekarium::setLocaleDecimalPoint([this] { return QString(QChar(separator)); });
+    lekarium::setDecimalSeparator(separator);
 
     // A hang anywhere ends the run with a report rather than a silent timeout.
     running = true;
@@ -285,6 +400,47 @@ void Monkey::cleanupTestCase()
     delete form2;
     lekarium::setMessageSink(nullptr);
     lekarium::setUrlOpener({});
+    lekarium::setLocaleDecimalPoint(nullptr);
+    lekarium::setDecimalSeparator(',');
+}
+
+QWidget* Monkey::windowOf(const CalculatorControls& c) const
+{
+    return QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form1;
+}
+
+// The controls of the layout's table, found by name in their window.
+void Monkey::mapCalculators()
+{
+    for (const CalculatorControls& c : calculators()) {
+        QWidget* window = windowOf(c);
+        for (int k = 0; k < c.computes.size(); ++k) {
+            auto* b = window->findChild<QAbstractButton*>(c.computes[k]);
+            QVERIFY2(b, qPrintable(c.computes[k]));
+            computeOf[b] = {&c, k};
+        }
+        if (!c.clear.isEmpty()) {
+            auto* b = window->findChild<QAbstractButton*>(c.clear);
+            QVERIFY2(b, qPrintable(c.clear));
+            clearOf[b] = &c;
+        }
+        for (const QString& f : c.fields)
+            QVERIFY2(window->findChild<QLineEdit*>(f), qPrintable(f));
+        QVERIFY2(window->findChild<lekarium::CrLabel*>(c.label), qPrintable(c.label));
+        if (!c.choice.isEmpty())
+            if (auto* list = window->findChild<QComboBox*>(c.choice.front()))
+                rangeListOf[list] = &c;
+    }
+    for (const LookupControls& l : lookups()) {
+        auto* list = form1->findChild<QComboBox*>(l.list);
+        auto* box = form1->findChild<lekarium::ClickGroupBox*>(l.box);
+        QVERIFY2(list && box, l.name);
+        lookupListOf[list] = &l;
+        lookupBoxOf[box] = &l;
+        connect(box, &lekarium::ClickGroupBox::areaClicked, this, [this, box] { activatedNow.insert(box); });
+    }
+    for (auto* list : lists)
+        connect(list, &QComboBox::activated, this, [this, list] { activatedNow.insert(list); });
 }
 
 void Monkey::discover()
@@ -408,23 +564,21 @@ void Monkey::check(const Snapshot& before, const Acted& given)
     const auto mayChange = [&](QWidget* w) { return scope && (scope == w || scope->isAncestorOf(w) || inPlace(w)); };
 
     // Messages: only from a compute action, and only the program's own.
-    std::vector<std::string> fieldTexts;
-    for (auto* f : fields)
-        fieldTexts.push_back(lekarium::fieldText(f->text()));
-    for (const auto& [f, text] : before.fields)
-        fieldTexts.push_back(lekarium::fieldText(text));
     for (std::size_t k = before.messages; k < messages.shown.size(); ++k) {
         const auto& m = messages.shown[k];
         const std::string text = m.text.toStdString();
         MONKEY_CHECK(scope && (qobject_cast<QPushButton*>(acted.control) || qobject_cast<QComboBox*>(acted.control)),
                      "a message without a compute action: " + m.text);
+        // The default failure display's exact text is checked against the core below.
         if (m.kind == Recorded::Failure)
             MONKEY_CHECK(std::find(ownMessages.begin(), ownMessages.end(), text) != ownMessages.end(),
                          "a failure message that is not one of the program's: " + m.text);
-        else
-            MONKEY_CHECK(reliability::isDefaultFailureText(text, fieldTexts),
-                         "a default failure text that is not one of the program's: " + m.text);
     }
+    MONKEY_CHECK(messages.problem.isEmpty(), std::exchange(messages.problem, QString()));
+    MONKEY_CHECK(keyProblem.isEmpty(), std::exchange(keyProblem, QString()));
+    MONKEY_CHECK(lekarium::decimalSeparator() == separator,
+                 QStringLiteral("the separator in force is '%1' after the settings changed to '%2'")
+                     .arg(QChar(lekarium::decimalSeparator()), QChar(separator)));
     const bool failed = messages.shown.size() > before.messages;
 
     for (auto* l : labels)
@@ -484,6 +638,102 @@ void Monkey::check(const Snapshot& before, const Acted& given)
                          "a clear action did not bring the compute button back at " + names);
         }
     }
+    checkAgreement(before);
+}
+
+// What the core computes from the texts the fields held, the choice and the
+// separator, against what the window shows.
+void Monkey::checkCompute(const Snapshot& before, const CalculatorControls& c, int choice,
+                          std::vector<Recorded>& expected)
+{
+    QWidget* window = windowOf(c);
+    std::vector<std::string> texts;
+    for (const QString& f : c.fields)
+        texts.push_back(lekarium::fieldText(before.fields.at(window->findChild<QLineEdit*>(f))));
+    auto* label = window->findChild<lekarium::CrLabel*>(c.label);
+    const CoreOutcome out =
+        coreRun(c.name, texts, choice, separator, lekarium::fieldText(before.labels.at(label)));
+    MONKEY_CHECK(label->caption() == lekarium::shown(out.label),
+                 QStringLiteral("%1 shows '%2' where the core gives '%3' (%4, choice %5, separator '%6')")
+                     .arg(nameOf(label), label->caption(), lekarium::shown(out.label), c.name)
+                     .arg(choice)
+                     .arg(QChar(separator)));
+    if (out.failure)
+        expected.push_back(c.failure.isEmpty()
+                               ? Recorded{Recorded::DefaultFailure, lekarium::defaultFailureDisplayText(*out.failure)}
+                               : Recorded{Recorded::Failure, c.failure});
+    ++agreed;
+}
+
+void Monkey::checkAgreement(const Snapshot& before)
+{
+    std::vector<Recorded> expected;
+    for (const auto& [button, entry] : computeOf) {
+        if (!clickedNow.count(button))
+            continue;
+        const CalculatorControls& c = *entry.first;
+        int choice = entry.second;   // the temperature's direction is the button
+        if (!c.choice.isEmpty()) {
+            QWidget* first = windowOf(c)->findChild<QWidget*>(c.choice.front());
+            if (auto* list = qobject_cast<QComboBox*>(first))
+                choice = list->currentIndex();
+            else
+                choice = qobject_cast<QRadioButton*>(first)->isChecked() ? 0 : 1;
+        }
+        checkCompute(before, c, choice, expected);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (const auto& [list, c] : rangeListOf)
+        if (activatedNow.count(list)) {
+            checkCompute(before, *c, list->currentIndex(), expected);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    const std::vector<Recorded> shown(messages.shown.begin() + static_cast<std::ptrdiff_t>(before.messages),
+                                      messages.shown.end());
+    QString got, wanted;
+    for (const auto& m : shown)
+        got += QStringLiteral("[%1] %2; ").arg(m.kind).arg(m.text.left(400));
+    for (const auto& m : expected)
+        wanted += QStringLiteral("[%1] %2; ").arg(m.kind).arg(m.text.left(400));
+    MONKEY_CHECK(got == wanted && shown.size() == expected.size()
+                     && std::equal(shown.begin(), shown.end(), expected.begin(),
+                                   [](const Recorded& a, const Recorded& b) { return a.kind == b.kind && a.text == b.text; }),
+                 "messages shown: '" + got + "', the core's: '" + wanted + "'");
+
+    for (const auto& [button, c] : clearOf) {
+        if (!clickedNow.count(button))
+            continue;
+        QWidget* window = windowOf(*c);
+        for (const QString& f : c->fields)
+            MONKEY_CHECK(window->findChild<QLineEdit*>(f)->text().isEmpty(),
+                         QStringLiteral("%1 left %2 holding '%3'").arg(c->clear, f, window->findChild<QLineEdit*>(f)->text()));
+        const QString label = window->findChild<lekarium::CrLabel*>(c->label)->caption();
+        MONKEY_CHECK(label == c->clearedText, QStringLiteral("%1 left %2 at '%3'").arg(c->clear, c->label, label));
+    }
+    for (const auto& [list, l] : lookupListOf) {
+        if (!activatedNow.count(list))
+            continue;
+        const auto rows = coreLookup(l->name, list->currentIndex());
+        for (int k = 0; k < l->labels.size(); ++k) {
+            auto* label = form1->findChild<lekarium::CrLabel*>(l->labels[k]);
+            const QString want = rows ? lekarium::shown(rows->at(static_cast<std::size_t>(k))) : before.labels.at(label);
+            MONKEY_CHECK(label->caption() == want, QStringLiteral("%1 shows '%2' for item %3 of %4, the table '%5'")
+                                                       .arg(l->labels[k], label->caption())
+                                                       .arg(list->currentIndex())
+                                                       .arg(l->list, want));
+        }
+    }
+    for (const auto& [box, l] : lookupBoxOf) {
+        if (!activatedNow.count(box))
+            continue;
+        auto* list = form1->findChild<QComboBox*>(l->list);
+        MONKEY_CHECK(list->currentIndex() == -1, "a click on " + l->box + " left an item chosen");
+        for (const QString& name : l->labels)
+            MONKEY_CHECK(form1->findChild<lekarium::CrLabel*>(name)->caption().isEmpty(),
+                         "a click on " + l->box + " left " + name + " filled");
+    }
 }
 
 template <class T>
@@ -503,17 +753,46 @@ void Monkey::sendKey(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardM
 }
 
 // Text to paste: numbers good and bad, letters, blanks, signs, Cyrillic,
-// sometimes long.
+// digits of other scripts (Arabic-Indic, full-width), the minus sign U+2212,
+// direction marks and zero-width characters, sometimes long; now and then
+// over 2,000 characters, some of them numbers that read (blanks around a
+// number, a run of zeros) and so reach a result.
 QString Monkey::randomText(int maxLength)
 {
-    static const QString pieces[] = {"0", "1", "5", "9", "12", "37,5", "37.5", ",", ".", "-", "+", "E",
-                                     "e", "E400", "E-400", "E5000", " ", "  ", "a", "Z", "ж", "Ё", "µ",
-                                     "\t", "٫", "1E308", "-,", "1,2,3", "99999", "0,0001", "😀", "\u00a0"};
+    static const QString pieces[] = {
+        "0", "1", "5", "9", "12", "37,5", "37.5", ",", ".", "-", "+", "E", "e", "E400", "E-400", "E5000",
+        " ", "  ", "a", "Z", "ж", "Ё", "µ", "\t", "\n", "٫", "1E308", "-,", "1,2,3", "99999", "0,0001", "😀",
+        "\u00a0", "٠", "٣", "٧", "٩", "０", "１", "５", "９", "，", "．", "\u2212", "\u2212" "5", "\u200e",
+        "\u200f", "\u061c", "\u202e", "\u200b", "\u200c", "\u200d", "\ufeff", "\u2060"};
     QString text;
+    if (below(40) == 0) {
+        const int length = maxLength + 1 + below(3 * maxLength);
+        switch (below(3)) {
+        case 0:   // a number amid blanks
+            return QString(length / 2, ' ') + QString::number(below(200)) + QString(length / 2, ' ');
+        case 1:   // a number with a long run of zeros
+            return (below(2) ? QStringLiteral("0,") : QStringLiteral("1")) + QString(length, '0');
+        default:
+            break;
+        }
+        while (text.size() < length)
+            text += pieces[below(static_cast<int>(std::size(pieces)))];
+        return text;
+    }
     const int length = below(20) == 0 ? below(maxLength + 1) : below(12);
     while (text.size() < length)
         text += pieces[below(static_cast<int>(std::size(pieces)))];
     return text;
+}
+
+// The regional settings change their decimal separator; the program hears of
+// it through the locale-change event, as from the desktop.
+Acted Monkey::switchSeparator()
+{
+    separator = separator == ',' ? '.' : ',';
+    ++separatorSwitches;
+    QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
+    return {Acted::Window, form1, QStringLiteral("the decimal separator becomes '%1'").arg(QChar(separator))};
 }
 
 Acted Monkey::clickAt(QWidget* window, QPoint windowPos, const QString& what)
@@ -570,26 +849,61 @@ Acted Monkey::typeKeys()
     QLineEdit* f = candidates[static_cast<std::size_t>(below(static_cast<int>(candidates.size())))];
     f->setFocus();
     QString typed;
+    // What a typed character leaves in the field: with the key filter, what
+    // the core's filter makes of it (nothing, or it at the cursor); without,
+    // the character as typed.  Control characters are left unchecked in the
+    // unfiltered field, where they edit.
+    const bool filtered = !(f->window() == form1 && kUnfilteredFields.contains(f->objectName()));
+    const auto checked = [&](char32_t c, auto&& send) {
+        const QString was = f->text();
+        const int cursor = f->cursorPosition();
+        const int from = f->selectionStart();
+        const int length = static_cast<int>(f->selectedText().size());
+        send();
+        if (!filtered && c < 32)
+            return;
+        const char32_t kept = filtered ? calc::keyFilter(c, separator) : c;
+        if (kept == 8)
+            return;   // the backspace passes and edits
+        QString want = was;
+        if (kept != 0) {
+            const QString k = QString::fromUcs4(&kept, 1);
+            if (from >= 0 && length > 0)
+                want.replace(from, length, k);
+            else
+                want.insert(cursor, k);
+        }
+        ++keysChecked;
+        if (f->text() != want && keyProblem.isEmpty())
+            keyProblem = QStringLiteral("the key U+%1 typed into %2 left '%3' there, the key filter '%4'")
+                             .arg(static_cast<uint>(c), 4, 16, QChar('0'))
+                             .arg(nameOf(f), f->text().left(200), want.left(200));
+    };
     const int count = 1 + below(8);
     for (int k = 0; k < count; ++k) {
         const int kind = below(20);
         if (kind < 9) {   // digits and separators, so that numbers come about
             static const QString keys = "0123456789,.,";
             const QChar c = keys[below(static_cast<int>(keys.size()))];
-            sendKey(f, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : (c == ',' ? Qt::Key_Comma : Qt::Key_Period), QString(c));
+            checked(c.unicode(), [&] {
+                sendKey(f, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : (c == ',' ? Qt::Key_Comma : Qt::Key_Period),
+                        QString(c));
+            });
             typed += c;
         } else if (kind < 13) {   // any printable ASCII character
             const char c = static_cast<char>(32 + below(95));
-            QTest::keyClick(f, c);
+            checked(static_cast<char32_t>(c), [&] { QTest::keyClick(f, c); });
             typed += QChar(c);
         } else if (kind < 14) {   // beyond ASCII
-            static const QString others = "жЁµ٫€ü\u00a0";
+            static const QString others = "жЁµ٫€ü\u00a0٣５\u2212";
             const QChar c = others[below(static_cast<int>(others.size()))];
-            sendKey(f, Qt::Key_unknown, QString(c));
+            checked(c.unicode(), [&] { sendKey(f, Qt::Key_unknown, QString(c)); });
             typed += c;
         } else if (kind < 17) {   // control characters: Ctrl+A .. Ctrl+Z
             const int letter = below(26);
-            sendKey(f, Qt::Key(Qt::Key_A + letter), QString(QChar(letter + 1)), Qt::ControlModifier);
+            checked(static_cast<char32_t>(letter + 1), [&] {
+                sendKey(f, Qt::Key(Qt::Key_A + letter), QString(QChar(letter + 1)), Qt::ControlModifier);
+            });
             typed += QStringLiteral("^%1").arg(QChar('A' + letter));
         } else if (kind < 18) {   // the user empties the field: Home, Shift+End, Delete
             sendKey(f, Qt::Key_Home, QString());
@@ -780,6 +1094,7 @@ Acted Monkey::act()
         {8, "fill and compute", &Monkey::fillAndCompute},
         {3, "select in a result label", &Monkey::selectInLabel},
         {3, "show or close Form2", &Monkey::toggleForm2},
+        {1, "switch the separator", &Monkey::switchSeparator},
     };
     // An open list (a click on a list opens it) takes the next action: a key
     // or a click on one of its items, or Escape.
@@ -830,14 +1145,25 @@ void Monkey::randomActions()
         heartbeat = current;
         const Snapshot before = snapshot();
         clickedNow.clear();
+        activatedNow.clear();
+        // Part of the run shows real message boxes.
+        messages.real = (current / 250) % 2 == 1;
+        QElapsedTimer took;
+        took.start();
         const Acted acted = act();
         QCoreApplication::processEvents();
+        const qint64 ms = took.elapsed();
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowest = acted.what;
+        }
         recent.push_back(QString::number(current) + ": " + (acted.what.isEmpty() ? "(nothing to act on)" : acted.what));
         if (recent.size() > 25)
             recent.pop_front();
         check(before, acted);
         if (QTest::currentTestFailed())
             return;
+        MONKEY_CHECK(ms <= actionLimitMs, QStringLiteral("the action took %1 ms").arg(ms));
     }
     qInfo("%ld actions in %.1f s, seed %llu; %zu messages recorded; Form2 shown %ld times by its button; "
           "%d links opened", actions, clock.elapsed() / 1000.0, seed, messages.shown.size(), shownByButton,
@@ -850,6 +1176,15 @@ void Monkey::randomActions()
     for (const auto& [button, o] : outcomes)
         summary += QStringLiteral(" %1 %2/%3/%4;").arg(button).arg(o.results).arg(o.failures).arg(o.clears);
     qInfo("results/failures/clears by compute button:%s", qPrintable(summary));
+    qInfo("%ld computes agreed with the core, %ld typed keys checked, %ld separator switches, "
+          "%ld real message boxes closed; slowest action %lld ms (%s)",
+          agreed, keysChecked, separatorSwitches, messages.boxes, slowestMs, qPrintable(slowest.left(120)));
+    // The resident memory at the end, and at most.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS") || line.startsWith("VmHWM"))
+                qInfo("%s", line.simplified().constData());
 }
 
 LEKARIUM_FORM_TEST_MAIN(Monkey)
