@@ -44,7 +44,7 @@ QString name(QAccessibleInterface* iface)
 
 }  // namespace
 
-class Accessibility : public QObject {
+class Accessibility : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -59,28 +59,19 @@ private slots:
     void aChangedCaptionRenamesItsField();
 
 private:
-    QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form1; }
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
+    QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form; }
 };
 
 void Accessibility::init()
 {
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
+    QVERIFY(open({.form2 = true}));
     form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(form2));
 }
 
 void Accessibility::cleanup()
 {
-    delete form2;
-    delete form1;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void Accessibility::fieldsAreNamedByTheirCaptions_data()
@@ -151,7 +142,7 @@ void Accessibility::listsAreLabelledByTheirCaptions()
 {
     QFETCH(QString, list);
     QFETCH(QString, caption);
-    QAccessibleInterface* iface = walk(form1).value(find<QComboBox>(form1, list));
+    QAccessibleInterface* iface = walk(form).value(find<QComboBox>(form, list));
     QVERIFY(iface);
     QStringList labels;
     for (const auto& [other, relation] : iface->relations(QAccessible::Label))
@@ -208,7 +199,7 @@ void Accessibility::nothingLacksAName()
 // start is no exception, so write into every one.
 void Accessibility::resultLabelsExposeTheirText()
 {
-    for (QWidget* w : {static_cast<QWidget*>(form1), static_cast<QWidget*>(form2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2)}) {
         const auto tree = walk(w);
         for (auto* label : w->findChildren<lekarium::CrLabel*>()) {
             label->setCaption(QStringLiteral("итог\r") + label->objectName());
@@ -219,8 +210,8 @@ void Accessibility::resultLabelsExposeTheirText()
 
 void Accessibility::aChangedCaptionRenamesItsField()
 {
-    QTest::mouseClick(find<lekarium::RadioGroup>(form1, "RadioGroup1")->button(1), Qt::LeftButton);
-    QCOMPARE(name(walk(form1).value(find<QLineEdit>(form1, "Edit1"))), QString("t по Цельсию"));
+    QTest::mouseClick(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(1), Qt::LeftButton);
+    QCOMPARE(name(walk(form).value(find<QLineEdit>(form, "Edit1"))), QString("t по Цельсию"));
 }
 
 LEKARIUM_FORM_TEST_MAIN(Accessibility)

@@ -18,7 +18,7 @@
 
 using namespace formtest;
 
-class Shell : public QObject {
+class Shell : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -34,25 +34,17 @@ private slots:
     void localeChangeRereadsSeparator();
     void closingMainWindowHidesForm2();
 
-private:
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void Shell::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
     lekarium::setDecimalSeparator(',');
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open());
 }
 
 void Shell::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
     lekarium::setLocaleDecimalPoint(nullptr);
 }
 

@@ -34,7 +34,7 @@ const CalculatorControls& controlsOf(const QString& name)
 
 }  // namespace
 
-class Wiring : public QObject {
+class Wiring : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -51,33 +51,22 @@ private slots:
     void lookups();
 
 private:
-    QWidget* windowOf(const CalculatorControls& c) { return QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form1; }
+    QWidget* windowOf(const CalculatorControls& c) { return QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form; }
     void bringIntoView(QWidget* control);
     void choose(const CalculatorControls& c, int choice);
     void fill(const CalculatorControls& c, const QStringList& typed);
     void pressCompute(const CalculatorControls& c, int choice);
 
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 void Wiring::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1));
+    QVERIFY(open({.form2 = true}));
 }
 
 void Wiring::cleanup()
 {
-    delete form1;
-    delete form2;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 // Shows the window and the tabs that hold `control`, as the user would.
@@ -275,8 +264,8 @@ void Wiring::childDoseNamesTheFieldThatFailed()
     QCOMPARE(messages.shown.size(), std::size_t(1));
     QCOMPARE(messages.shown[0].kind, Recorded::DefaultFailure);
     QCOMPARE(messages.shown[0].text, shown);
-    QCOMPARE(caption(form1, c.label), c.startText);
-    QVERIFY(find<QWidget>(form1, c.computes.front())->isVisible());
+    QCOMPARE(caption(form, c.label), c.startText);
+    QVERIFY(find<QWidget>(form, c.computes.front())->isVisible());
 }
 
 // Typed keys: digits and the backspace pass, a full stop becomes the comma,
@@ -297,7 +286,7 @@ void Wiring::keyFilterOnEveryField()
     QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, kept);
-    auto* edit = find<QLineEdit>(window == "Form2" ? static_cast<QWidget*>(form2) : form1, field);
+    auto* edit = find<QLineEdit>(window == "Form2" ? static_cast<QWidget*>(form2) : form, field);
     bringIntoView(edit);
     QTest::keyClicks(edit, "1a .e+-5");
     QCOMPARE(edit->text(), kept);
@@ -329,7 +318,7 @@ void Wiring::lookups()
         if (each.list == list)
             l = &each;
     QVERIFY(l);
-    auto* combo = find<QComboBox>(form1, l->list);
+    auto* combo = find<QComboBox>(form, l->list);
     bringIntoView(combo);
     combo->setFocus();
     for (int k = 0; k <= item; ++k)
@@ -337,10 +326,10 @@ void Wiring::lookups()
     QCOMPARE(combo->currentIndex(), item);
     QStringList labels;
     for (const QString& label : l->labels)
-        labels << caption(form1, label);
+        labels << caption(form, label);
     QCOMPARE(labels, shown);
     // A click on the box's own area empties the labels and the list.
-    auto* box = find<lekarium::ClickGroupBox>(form1, l->box);
+    auto* box = find<lekarium::ClickGroupBox>(form, l->box);
     QPoint free;
     for (int y = box->height() - 2; y > 0 && free.isNull(); --y)
         if (!box->childAt(QPoint(box->width() - 3, y)))
@@ -348,7 +337,7 @@ void Wiring::lookups()
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, free);
     QCOMPARE(combo->currentIndex(), -1);
     for (const QString& label : l->labels)
-        QCOMPARE(caption(form1, label), QString());
+        QCOMPARE(caption(form, label), QString());
 }
 
 LEKARIUM_FORM_TEST_MAIN(Wiring)
