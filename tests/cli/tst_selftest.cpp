@@ -7,30 +7,17 @@
 #include "lekarium_version.h"
 #include "selftest.h"
 
-#include <QProcess>
+#include "lekariumcalc.h"
+
 #include <QTest>
 
 #include <sstream>
 
 namespace {
 
-struct Run {
-    QStringList out;
-    QString err;
-    int status = -1;
-};
+using clitest::lines;
 
-Run tool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
-    p.waitForFinished(60000);
-    Run r;
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return r;
-}
+clitest::Run tool(const QStringList& args) { return clitest::calc(args); }
 
 // A calculator that shows `label` and, when `message` is not empty, fails
 // with it.
@@ -74,18 +61,18 @@ private slots:
 
 void SelfTest::everyCalculatorPasses()
 {
-    const Run r = tool({"--self-test"});
+    const auto r = tool({"--self-test"});
     QCOMPARE(r.err, QString());
-    QVERIFY(!r.out.isEmpty());
-    QCOMPARE(r.out.last(), QString("21 passed, 0 failed (lekarium-calc " LEKARIUM_VERSION ")"));
+    const QStringList out = lines(r.out);
+    QVERIFY(!out.isEmpty());
+    // Every calculator that --list names passes, one line each, in its order.
+    const QStringList listed = clitest::listedNames();
+    QVERIFY(listed.size() > 1);
+    QCOMPARE(out.last(), QString("%1 passed, 0 failed (lekarium-calc " LEKARIUM_VERSION ")").arg(listed.size()));
     QCOMPARE(r.status, 0);
 
-    // One line per calculator, in the order of --list, none left out.
-    QStringList listed;
-    for (const QString& line : tool({"--list"}).out)
-        listed << line.section(' ', 0, 0);
     QStringList tested;
-    for (const QString& line : r.out.mid(0, r.out.size() - 1)) {
+    for (const QString& line : out.mid(0, out.size() - 1)) {
         QVERIFY2(line.startsWith("ok    "), qPrintable(line));
         tested << line.mid(6).section(' ', 0, 0);
     }
@@ -94,8 +81,8 @@ void SelfTest::everyCalculatorPasses()
 
 void SelfTest::version()
 {
-    const Run r = tool({"--version"});
-    QCOMPARE(r.out, QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
+    const auto r = tool({"--version"});
+    QCOMPARE(lines(r.out), QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
     QCOMPARE(r.status, 0);
 }
 
