@@ -9,8 +9,9 @@
 // this one table; nothing here knows of a window.
 //
 //   const catalog::Calculator& oxygen = catalog::calculator(catalog::Id::Oxygen);
-//   oxygen.run({{"150", "40"}})        -> label "V кислорода = 6000,00", no message
-//   oxygen.run({{"150"}})              -> label "" (its start text), message "введите цифры плиз!"
+//   oxygen.run({{"150", "40"}})   -> the label's text, no message: its first worked example
+//   oxygen.run({{"150"}})         -> its start text and its own failure message, with the
+//                                    failure (invalid number text) in `failure`
 #pragma once
 
 #include "x87.h"
