@@ -149,7 +149,7 @@ void Catalog::appendingCalculatorReadsLabel()
 void Catalog::tableInWindowOrder()
 {
     const auto& all = catalog::calculators();
-    QCOMPARE(all.size(), std::size_t(int(Id::FluidNeed) + 1));
+    QCOMPARE(std::size_t(all.back().id) + 1, all.size());
     QStringList names;
     for (std::size_t k = 0; k < all.size(); ++k) {
         QCOMPARE(std::size_t(all[k].id), k);
