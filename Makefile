@@ -22,7 +22,7 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
-        screenshots package bench clean
+        screenshots package test-package bench clean
 
 all: build
 
@@ -107,9 +107,22 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
 	cp $(BUILD_DIR)/screenshots-x2/general.png docs/screenshots/general-x2.png
 
-# The Debian package, built with CPack: $(BUILD_DIR)/lekarium_<version>_<arch>.deb
-package: build
-	cmake --build $(BUILD_DIR) --target package
+# The Debian package, built by debhelper from debian/ in a copy of the tree,
+# without the tests and the benchmarks: $(DEB_DIR)/lekarium_<version>_<arch>.deb,
+# with its debug symbols in lekarium-dbgsym_<version>_<arch>.deb.
+DEB_DIR ?= $(BUILD_DIR)/deb
+PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils
+
+package: deps
+	@LEKARIUM_PACKAGES="$(PACKAGE_PACKAGES)" ./scripts/install-deps
+	./scripts/build-deb $(DEB_DIR) $(JOBS)
+
+# The package's own test: lintian passes it without an error or a warning, its
+# binaries carry Debian's hardening, its dependencies are computed, and it
+# holds and runs what it should.  (CI runs it after make test.)
+test-package: package build
+	cmake --build $(BUILD_DIR) --target deb_tst_deb
+	LEKARIUM_DEB_DIR=$(DEB_DIR) ./$(BUILD_DIR)/tests/deb_tst_deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR)

@@ -21,8 +21,12 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral(LEKARIUM_APPLICATION_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEKARIUM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(LEKARIUM_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lekarium.png")));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/lekarium-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     lekarium::readDecimalSeparator();
+    lekarium::loadQtTranslation();
     lekarium::applyLook(app);
 
     TForm1 form1;

@@ -8,9 +8,11 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 namespace lekarium {
@@ -22,6 +24,18 @@ bool Application::event(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
     return QApplication::event(event);
+}
+
+QTranslator* loadQtTranslation(const QLocale& locale)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 void applyLook(QApplication& app)

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
+
+class QTranslator;
 
 namespace lekarium {
 
@@ -17,6 +20,13 @@ public:
 protected:
     bool event(QEvent* event) override;
 };
+
+// Loads Qt's own translation (qtbase) for `locale`, the user's language by
+// default, so that the texts Qt supplies (a field's context menu, standard
+// dialogs) read in that language; the program's own texts are not touched.
+// Returns the installed translator (owned by the application object), or
+// nullptr when Qt has no translation for that language.
+QTranslator* loadQtTranslation(const QLocale& locale = QLocale());
 
 // The program's look: the substitute for "MS Sans Serif" at 11 pixels, the
 // classic style and the button-face background.  Called once at start-up.

@@ -4,7 +4,11 @@
 
 #include "lekarium.h"
 
+#include "accessibility.h"
+#include "captions.h"
 #include "numbers.h"
+#include "ofp.h"
+#include "onscreen.h"
 #include "separator.h"
 #include "ui_about.h"
 #include "ui_adults.h"
@@ -12,7 +16,6 @@
 #include "ui_general.h"
 #include "ui_infusions.h"
 #include "ui_lekarium.h"
-#include "ofp.h"
 #include "widgets/keypress.h"
 #include "widgets/labelededit.h"
 
@@ -42,6 +45,9 @@ TForm1::TForm1(QWidget* parent)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(555, 402);
     move(258, 136);
+    lekarium::fitCaptions(this);
+    lekarium::prepareAccessibility(this);
+    lekarium::keepOnScreen(this);
 
     // An input field has no limit of length, like the platform's edit field:
     // Qt's default would cut a pasted text at 32767 characters, changing what

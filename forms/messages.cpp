@@ -8,6 +8,7 @@
 #include "x87.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -41,7 +42,13 @@ std::unique_ptr<QMessageBox> makeFailureBox(const QString& text)
 
 std::unique_ptr<QMessageBox> makeDefaultFailureBox(const QString& text)
 {
-    return makeBox(QMessageBox::Critical, text);
+    auto box = makeBox(QMessageBox::Critical, text);
+    // The stop icon says "error" to the eye; a screen reader reads its
+    // description (a label's name would be its empty text).
+    for (auto* label : box->findChildren<QLabel*>())
+        if (label->text().isEmpty() && !label->pixmap().isNull())
+            label->setAccessibleDescription(QStringLiteral("Ошибка"));
+    return box;
 }
 
 void DialogMessages::failure(const QString& text)

@@ -4,9 +4,12 @@
 
 #include "ofp.h"
 
+#include "accessibility.h"
+#include "captions.h"
 #include "fluidneed.h"
 #include "guarded.h"
 #include "numbers.h"
+#include "onscreen.h"
 #include "separator.h"
 #include "ui_ofp.h"
 #include "widgets/crlabel.h"
@@ -40,6 +43,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     caption->setPalette(black);
     caption->adjustSize();
     ui->LabeledEdit1->setLabelSpacing(3);
+    lekarium::fitCaptions(this);
+    lekarium::prepareAccessibility(this);
+    lekarium::keepOnScreen(this);
 
     ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
     // No limit of length, as in the main window's fields.

@@ -11,10 +11,14 @@ namespace lekarium {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
 {
+    // A stop in the tab order that hands the focus on to its items (a group
+    // box that takes no focus is left out when the window sets its order).
+    setFocusPolicy(Qt::TabFocus);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on || id == index_)
             return;
         index_ = id;
+        followSelection();
         emit clicked();
     });
 }
@@ -26,9 +30,14 @@ void RadioGroup::setItems(const QStringList& items)
         delete b;
     }
     items_ = items;
+    // The items take the group's own place in the tab order, in their order,
+    // whether the window's tab order was set before the items or after.
+    QWidget* previous = this;
     for (int k = 0; k < items.size(); ++k) {
         auto* b = new QRadioButton(items[k], this);
         group_->addButton(b, k);
+        QWidget::setTabOrder(previous, b);
+        previous = b;
     }
     setItemIndex(index_);   // the layout may give the index before the items
     arrange();
@@ -45,6 +54,14 @@ void RadioGroup::setItemIndex(int index)
     index_ = index;
     if (QAbstractButton* b = group_->button(index))
         b->setChecked(true);
+    followSelection();
+}
+
+// Focus given to the group goes to its selected item, or the first.
+void RadioGroup::followSelection()
+{
+    QAbstractButton* selected = group_->button(itemIndex());
+    setFocusProxy(selected ? selected : group_->button(0));
 }
 
 QRadioButton* RadioGroup::button(int index) const

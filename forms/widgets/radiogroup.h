@@ -37,6 +37,7 @@ protected:
 
 private:
     void arrange();
+    void followSelection();
     QStringList items_;
     QButtonGroup* group_;
     int index_ = -1;

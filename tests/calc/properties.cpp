@@ -81,19 +81,22 @@ Rounded roundTo(const cpp_rational& q, int bits, long minLsb)
     if (q == 0)
         return r;
     r.negative = q < 0;
-    const cpp_rational a = r.negative ? cpp_rational(-q) : q;
-    // 2^(e-1) <= a < 2^(e+1)
-    const long e = static_cast<long>(msb(numerator(a))) - static_cast<long>(msb(denominator(a)));
+    const cpp_int n = abs(numerator(q)), d = denominator(q);
+    // 2^(e-1) <= |q| < 2^(e+1)
+    const long e = static_cast<long>(msb(n)) - static_cast<long>(msb(d));
     long lsb = std::max(e + 1 - bits, minLsb);
     for (;;) {
-        const cpp_rational scaled = a / power2(lsb);   // a in units of the last place
-        cpp_int whole = numerator(scaled) / denominator(scaled);
+        // |q| in units of the last place: whole and rest / den.
+        const cpp_int num = lsb < 0 ? cpp_int(n << -lsb) : n;
+        const cpp_int den = lsb > 0 ? cpp_int(d << lsb) : d;
+        cpp_int whole, rest;
+        divide_qr(num, den, whole, rest);
         if (whole < (cpp_int(1) << (bits - 1)) && lsb > minLsb) {
-            --lsb;   // a lay in the lower half: one bit more
+            --lsb;   // |q| lay in the lower half: one bit more
             continue;
         }
-        const cpp_rational rest = scaled - cpp_rational(whole);
-        if (rest > cpp_rational(1, 2) || (rest == cpp_rational(1, 2) && (whole & 1) != 0))
+        const cpp_int twice = rest << 1;
+        if (twice > den || (twice == den && bit_test(whole, 0)))
             ++whole;
         r.whole = whole;
         r.lsb = lsb;

@@ -172,6 +172,7 @@ void Properties::everyCalculatorOverItsDomain()
             if (broken.size() < 5)
                 broken << QString::fromStdString(properties::describe(run) + ": " + b);
     }
+    qInfo("%s: %d runs", d.name, runs);
     QVERIFY2(broken.isEmpty(), qPrintable(QString::number(runs) + " runs; " + broken.join("\n")));
 }
 

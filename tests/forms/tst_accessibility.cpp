@@ -3,16 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds in both windows: every input field named by its
-// caption label, every button by its caption, every result label by the text
-// it shows, all of it reachable through the accessibility tree.
+// caption label, every button by its caption, every group box by its own
+// title, every result label by the text it shows and labelled by its
+// calculator's box, all of it reachable through the accessibility tree.
 #include "formtest.h"
 #include "lekarium.h"
 #include "ofp.h"
 #include "widgets/radiogroup.h"
 
+#include "accessibility.h"
+#include "widgets/clickgroupbox.h"
+
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 
@@ -42,6 +48,16 @@ QString name(QAccessibleInterface* iface)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<not in the tree>");
 }
 
+// The objects that `iface` has the relation to.
+QList<QObject*> related(QAccessibleInterface* iface, QAccessible::Relation relation)
+{
+    QList<QObject*> objects;
+    for (const auto& [other, kind] : iface->relations(relation))
+        if (kind & relation)
+            objects << other->object();
+    return objects;
+}
+
 }  // namespace
 
 class Accessibility : public QObject, formtest::Fixture {
@@ -57,6 +73,13 @@ private slots:
     void nothingLacksAName();
     void resultLabelsExposeTheirText();
     void aChangedCaptionRenamesItsField();
+    void groupBoxesNamedByTheirOwnTitles();
+    void resultLabelsBelongToTheirCalculator_data();
+    void resultLabelsBelongToTheirCalculator();
+    void noLabelHasANameOfItsOwn();
+    void emptyListIsNotNamedAfterItsCaption_data();
+    void emptyListIsNotNamedAfterItsCaption();
+    void stopIconIsDescribed();
 
 private:
     QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form; }
@@ -212,6 +235,139 @@ void Accessibility::aChangedCaptionRenamesItsField()
 {
     QTest::mouseClick(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(1), Qt::LeftButton);
     QCOMPARE(name(walk(form).value(find<QLineEdit>(form, "Edit1"))), QString("t по Цельсию"));
+}
+
+// A box inside another is named by its own title and not labelled by the
+// outer box, which a reader would speak in place of the title.
+void Accessibility::groupBoxesNamedByTheirOwnTitles()
+{
+    int boxes = 0;
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2)}) {
+        const auto tree = walk(w);
+        for (auto* box : w->findChildren<QGroupBox*>()) {
+            ++boxes;
+            QAccessibleInterface* iface = tree.value(box);
+            QVERIFY2(iface, qPrintable(box->objectName() + " is not in the tree"));
+            QCOMPARE(name(iface), box->title());
+            if (box->title().isEmpty())
+                continue;
+            for (QObject* label : related(iface, QAccessible::Label))
+                QVERIFY2(!qobject_cast<QGroupBox*>(label),
+                         qPrintable(box->objectName() + " labelled by " + label->objectName()));
+        }
+    }
+    QCOMPARE(boxes, 22);   // 21 calculator boxes and the radio group
+}
+
+void Accessibility::resultLabelsBelongToTheirCalculator_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("box");
+    const QList<QStringList> rows{
+        {"Label1", "перевод температурных шкал"},
+        {"Label3", "количество мг в растворе"},
+        {"Label8", "определение % -ой концентрации раствора"},
+        {"Label11", "Кислород"},
+        {"Label14", "Закись азота"},
+        {"Label16", "расчет массы тела."},
+        {"Label19", "расчет индекса Кетле (массы тела)"},
+        {"Label22", "расчет площади тела"},
+        {"Label23", "расчет ЖЕЛ"},
+        {"Label45", "точное определение массы"},
+        {"Label27", "масса тела у детей 1-8 лет"},
+        {"Label29", "масса тела у детей 8-13 лет"},
+        {"Label30", "по массе"},
+        {"Label33", "по возрасту"},
+        {"Label36", "определение % потери массы"},
+        {"Label49", "размеры ларингеальных масок"},
+        {"Label50", "размеры ларингеальных масок"},
+        {"Label56", "определение размера интубационной трубки"},
+        {"Label40", "Допамин"},
+        {"Label44", "Расчет инфузии при ожогах для детей и расчет детской дозы препарата."},
+        {"Label54", "Расчет инфузии при ожогах для детей и расчет детской дозы препарата."},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(qPrintable(r[0] + " -> " + r[1])) << r[0] << r[1];
+}
+
+// Labelled by the box (its labelled-by relation, which Orca speaks with the
+// label), listed by the box among what it labels, and still named by its text.
+void Accessibility::resultLabelsBelongToTheirCalculator()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, box);
+    auto* result = find<lekarium::CrLabel>(form, label);
+    result->setCaption(QStringLiteral("V кислорода = 6000,00"));
+    const auto tree = walk(form);
+    QAccessibleInterface* iface = tree.value(result);
+    QVERIFY(iface);
+    QCOMPARE(name(iface), QString("V кислорода = 6000,00"));
+    QStringList labels;
+    for (QObject* o : related(iface, QAccessible::Label))
+        labels << name(tree.value(o));
+    QCOMPARE(labels, QStringList{box});
+    QObject* owner = related(iface, QAccessible::Label).value(0);
+    QVERIFY(related(tree.value(owner), QAccessible::Labelled).contains(result));
+}
+
+void Accessibility::noLabelHasANameOfItsOwn()
+{
+    const auto failure = lekarium::makeFailureBox("Че считать?! Цифры где?");
+    const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2),
+                       static_cast<QWidget*>(failure.get()), static_cast<QWidget*>(stop.get())}) {
+        int labels = 0;
+        for (auto* label : w->findChildren<QLabel*>()) {
+            ++labels;
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+            if (!label->text().isEmpty())
+                QCOMPARE(name(QAccessible::queryAccessibleInterface(label)), label->text());
+        }
+        QVERIFY(labels > 0);
+    }
+}
+
+// A list with nothing chosen is not named after its caption, which would
+// sound like a chosen item; its caption labels it (see above).
+void Accessibility::emptyListIsNotNamedAfterItsCaption_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("itemText");
+    QTest::newRow("ComboBox2") << "ComboBox2" << "GroupBox20" << 1 << "6,5-20";
+    QTest::newRow("ComboBox3") << "ComboBox3" << "GroupBox21" << 0 << "<1мес";
+}
+
+void Accessibility::emptyListIsNotNamedAfterItsCaption()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, box);
+    QFETCH(int, item);
+    QFETCH(QString, itemText);
+    auto* combo = find<QComboBox>(form, list);
+    QAccessibleInterface* iface = walk(form).value(combo);
+    QVERIFY(iface);
+    QCOMPARE(name(iface), QString(lekarium::kNothingChosen));
+    combo->setCurrentIndex(item);
+    QVERIFY(combo->currentText().startsWith(itemText));
+    QCOMPARE(name(iface), combo->currentText());
+    // A click on the box's own area empties the list again.
+    auto* group = find<lekarium::ClickGroupBox>(form, box);
+    QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() - 3, group->height() - 3));
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(name(iface), QString(lekarium::kNothingChosen));
+}
+
+void Accessibility::stopIconIsDescribed()
+{
+    const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
+    stop->show();
+    QStringList described;
+    for (QAccessibleInterface* iface : walk(stop.get()))
+        if (auto* label = qobject_cast<QLabel*>(iface->object()); label && !label->pixmap().isNull())
+            described << iface->text(QAccessible::Description);
+    QCOMPARE(described, QStringList{"Ошибка"});
 }
 
 LEKARIUM_FORM_TEST_MAIN(Accessibility)

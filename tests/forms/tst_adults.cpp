@@ -86,13 +86,12 @@ void AdultsForm::controls()
     QCOMPARE(find<QWidget>(form, "Button19")->geometry(), QRect(116, 11, 75, 25));
     QCOMPARE(find<QWidget>(form, "Button34")->geometry(), QRect(144, 104, 128, 25));
     QCOMPARE(find<QWidget>(form, "Button35")->geometry(), QRect(144, 104, 129, 25));
+    // The age caption, wider than the layout's, stands left of the result
+    // panel between it and its field (tst_overlap: whole and clear of both).
     auto* age = find<QLabel>(form, "Label25");
     QCOMPARE(age->text(), QString("возраст"));
-    QCOMPARE(age->pos(), QPoint(56, 52));
-    QCOMPARE(age->size(), age->sizeHint());
-    // The caption reaches into the result panel and is kept above it.
-    auto* box = find<QWidget>(form, "GroupBox10");
-    QVERIFY(box->children().indexOf(age) > box->children().indexOf(find<QWidget>(form, "Panel20")));
+    QCOMPARE(age->y(), 52);
+    QVERIFY(age->x() <= 56);
 
     QCOMPARE(find<QWidget>(form, "Edit10")->toolTip(), QString("рост в  сантиметрах!"));
     QCOMPARE(find<QWidget>(form, "Edit11")->toolTip(), QString("рост в метрах!"));

@@ -3,38 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Lekarium as a desktop program: its desktop entry and metainfo pass the
-// validators, its icon is the 32 x 32 image in 256 colours, and the Debian
-// package holds all of it, depends on Debian's Qt 6 and runs from where it is
-// unpacked.
+// validators and name what they should, its icon is rendered from the SVG,
+// and the Debian package's sources agree with the build's version and web
+// address.  (The built .deb itself is tested by make test-package.)
 #include "lekarium_version.h"
+#include "process.h"
 
-#include <QDir>
 #include <QFile>
+#include <QColor>
+#include <QFileInfo>
 #include <QImage>
-#include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
 namespace {
-
-struct Run {
-    QString out;
-    QString err;
-    int status = -1;
-};
-
-Run run(const QString& program, const QStringList& args, int timeout = 120000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return {{}, program + " cannot be started", -1};
-    p.waitForFinished(timeout);
-    return {QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
-            p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1};
-}
 
 QString readText(const QString& path)
 {
@@ -61,7 +45,7 @@ private slots:
     void desktopEntryValidates();
     void metainfoValidates();
     void icon();
-    void debianPackage();
+    void debianSources();
 };
 
 void Package::desktopEntryValidates()
@@ -78,24 +62,92 @@ void Package::desktopEntryValidates()
 
 void Package::metainfoValidates()
 {
-    const Run r = run("appstreamcli", {"validate", "--no-net", LEKARIUM_METAINFO_FILE});
+    // Pedantic, and nothing at all to report: not even a hint.  (--no-net: the
+    // addresses are checked below against the build's web address instead.)
+    const Run r = run("appstreamcli", {"validate", "--pedantic", "--no-net", LEKARIUM_METAINFO_FILE});
     QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
-    // Hints ("I:") only: no warning, no error.
-    QVERIFY2(!r.out.contains(QRegularExpression("^[WE]:", QRegularExpression::MultilineOption)),
+    QVERIFY2(!r.out.contains(QRegularExpression("^[IWEP]:", QRegularExpression::MultilineOption)),
              qPrintable(r.out));
 
-    const QString meta = readText(LEKARIUM_METAINFO_FILE);
-    QVERIFY(meta.contains("<id>" + kAppId + "</id>"));
-    QVERIFY(meta.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
-    QVERIFY(meta.contains("<release version=\"" LEKARIUM_VERSION "\""));
+    QFile file(LEKARIUM_METAINFO_FILE);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QMap<QString, QString> text;   // element (with its xml:lang) -> its text
+    QStringList screenshots, captionsRu, releases, releaseTexts;
+    QString url;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement())
+            continue;
+        const QString name = xml.name().toString();
+        const QString lang = xml.attributes().value("xml:lang").toString();
+        if (name == "url") {
+            const QString key = "url:" + xml.attributes().value("type").toString();
+            text[key] = xml.readElementText();
+        } else if (name == "release") {
+            releases << xml.attributes().value("version").toString();
+        } else if (name == "image") {
+            screenshots << xml.readElementText();
+        } else if (name == "caption" && lang == "ru") {
+            captionsRu << xml.readElementText();
+        } else if (name == "p" && !releases.isEmpty() && lang.isEmpty()) {
+            releaseTexts << xml.readElementText().simplified();
+        } else if (name == "id" || name == "project_license" || name == "launchable"
+                   || (name == "name" && lang == "ru")) {
+            const QString key = name + lang;
+            text[key] = xml.readElementText();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    QCOMPARE(text["id"], kAppId);
+    QCOMPARE(text["launchable"], kAppId + ".desktop");
+    QCOMPARE(text["project_license"], QString("GPL-3.0-or-later"));
+    QCOMPARE(text["nameru"], QString("ЛЕКАРИУМ"));
+    const QString web = QStringLiteral(LEKARIUM_WEB_ADDRESS);
+    QCOMPARE(text["url:homepage"], web);
+    QCOMPARE(text["url:bugtracker"], web + "/issues");
+
+    // One release, the program's version, with its text.
+    QCOMPARE(releases, QStringList{LEKARIUM_VERSION});
+    QCOMPARE(releaseTexts.size(), 1);
+    QVERIFY(!releaseTexts.first().isEmpty());
+
+    // Each screenshot is one of docs/screenshots/, published under the web
+    // address, with a Russian caption.
+    QVERIFY(screenshots.size() >= 4);
+    QCOMPARE(captionsRu.size(), screenshots.size());
+    for (const QString& image : screenshots) {
+        QVERIFY2(image.startsWith(web + "/screenshots/"), qPrintable(image));
+        const QString file = QStringLiteral(LEKARIUM_SOURCE_DIR "/docs/screenshots/") + image.section('/', -1);
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    }
+    for (const QString& caption : captionsRu)
+        QVERIFY2(caption.contains(QRegularExpression("^[А-ЯЁ][А-Яа-яЁё ,:«»-]+$")), qPrintable(caption));
 }
 
 void Package::icon()
 {
-    const QImage png(LEKARIUM_ICON_PNG);
-    QCOMPARE(png.size(), QSize(32, 32));
-    QCOMPARE(png.format(), QImage::Format_Indexed8);
-    QVERIFY(png.colorCount() <= 256);
+    // The PNGs are the SVGs rendered at their sizes, with no red at all: the
+    // red cross is a protective emblem, not ours to use.
+    for (const int size : {16, 32, 48, 64}) {
+        const QImage png(QStringLiteral(LEKARIUM_ICON_DIR "/lekarium-%1.png").arg(size));
+        QCOMPARE(png.size(), QSize(size, size));
+        QVERIFY(png.hasAlphaChannel());
+        int red = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QColor c = png.pixelColor(x, y);
+                red += c.alpha() > 128 && c.red() > 150 && c.green() < 110 && c.blue() < 110;
+            }
+        QVERIFY2(red == 0, qPrintable(QString("%1 red pixels at %2 x %2").arg(red).arg(size)));
+    }
+    QCOMPARE(QImage(LEKARIUM_ICON_PNG).size(), QSize(32, 32));
+
+    // The Windows icon holds the 16, 32 and 48 pixel images.
+    const Run ico = run("icotool", {"--list", LEKARIUM_ICON_DIR "/lekarium.ico"});
+    QCOMPARE(ico.status, 0);
+    for (const char* size : {"--width=16 --height=16", "--width=32 --height=32", "--width=48 --height=48"})
+        QVERIFY2(ico.out.contains(QLatin1String(size)), qPrintable(ico.out));
 
     // The scalable icon is the same 32-unit design.
     QFile svg(LEKARIUM_ICON_SVG);
@@ -109,44 +161,17 @@ void Package::icon()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
-void Package::debianPackage()
+// debian/ names the version and the web address that the build uses.
+void Package::debianSources()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const Run cpack = run("cpack", {"--config", LEKARIUM_CPACK_CONFIG, "-B", dir.path()}, 240000);
-    QVERIFY2(cpack.status == 0, qPrintable(cpack.out + cpack.err));
-    const QStringList debs = QDir(dir.path()).entryList({"*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    const QString deb = dir.filePath(debs.first());
-    QVERIFY2(debs.first().startsWith("lekarium_" LEKARIUM_VERSION "_"), qPrintable(debs.first()));
+    const Run version = run("dpkg-parsechangelog", {"-l", LEKARIUM_SOURCE_DIR "/debian/changelog", "-S", "Version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out.trimmed(), QString(LEKARIUM_VERSION));
 
-    const Run depends = run("dpkg-deb", {"--field", deb, "Depends"});
-    QCOMPARE(depends.status, 0);
-    for (const char* qt : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins"})
-        QVERIFY2(depends.out.contains(QLatin1String(qt)), qPrintable(depends.out));
-
-    const QString root = dir.filePath("root");
-    const Run unpack = run("dpkg", {"-x", deb, root});
-    QVERIFY2(unpack.status == 0, qPrintable(unpack.err));
-
-    // The menu entry starts the installed program and names the installed icons.
-    const QString share = root + "/usr/share/";
-    const QString entry = readText(share + "applications/" + kAppId + ".desktop");
-    QVERIFY(!entry.isEmpty());
-    QVERIFY(QFileInfo(root + "/usr/bin/" + desktopKey(entry, "Exec")).isExecutable());
-    const QString icon = desktopKey(entry, "Icon");
-    QVERIFY(QFileInfo::exists(share + "icons/hicolor/32x32/apps/" + icon + ".png"));
-    QVERIFY(QFileInfo::exists(share + "icons/hicolor/scalable/apps/" + icon + ".svg"));
-    QVERIFY(QFileInfo::exists(share + "metainfo/" + kAppId + ".metainfo.xml"));
-
-    const QString calc = root + "/usr/bin/lekarium-calc";
-    const Run version = run(calc, {"--version"});
-    QCOMPARE(version.out, QString("lekarium-calc " LEKARIUM_VERSION " (Lekarium 1.0.0.0, Zelmora)\n"));
-    const Run temperature = run(calc, {"temperature", "--value=100", "--separator=,"});
-    QCOMPARE(temperature.out, QString("в шкале Цельсия: 37,78\n"));
-    QCOMPARE(temperature.status, 0);
-    const Run selfTest = run(calc, {"--self-test"});
-    QVERIFY2(selfTest.status == 0, qPrintable(selfTest.out));
+    const QString control = readText(LEKARIUM_SOURCE_DIR "/debian/control");
+    QVERIFY(control.contains("\nHomepage: " LEKARIUM_WEB_ADDRESS "\n"));
+    const QString copyright = readText(LEKARIUM_SOURCE_DIR "/debian/copyright");
+    QVERIFY(copyright.contains("\nSource: " LEKARIUM_WEB_ADDRESS "\n"));
 }
 
 QTEST_GUILESS_MAIN(Package)
