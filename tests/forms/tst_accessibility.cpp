@@ -12,6 +12,7 @@
 #include "widgets/radiogroup.h"
 
 #include "accessibility.h"
+#include "calculators.h"
 #include "widgets/clickgroupbox.h"
 
 #include <QAccessible>
@@ -211,11 +212,21 @@ void Accessibility::nothingLacksAName()
             QCOMPARE(name(iface), label->text());
         }
     }
-    // The walk met the controls the windows have.
+    // The walk met the fields and result labels that the table of the
+    // windows' calculators names, and no others.
+    int namedFields = 0, namedResults = 0;
+    for (const auto& c : formtest::calculators())
+        if (window == c.window) {
+            namedFields += int(c.fields.size());
+            ++namedResults;
+        }
     if (window == "Form1")
-        QCOMPARE((QList<int>{fields, results}), (QList<int>{34, 21}));
-    else
-        QCOMPARE((QList<int>{fields, buttons, results}), (QList<int>{1, 2, 1}));
+        for (const auto& l : formtest::lookups())
+            namedResults += int(l.labels.size());
+    QCOMPARE((QList<int>{fields, results}), (QList<int>{namedFields, namedResults}));
+    QVERIFY(fields > 0 && results > 0);
+    if (window == "Form2")
+        QCOMPARE(buttons, 2);
 }
 
 // Whatever a result label shows, a screen reader hears; an empty label at
