@@ -202,21 +202,10 @@ void Wiring::failureShowsOwnMessage_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QStringList>("typed");
-    static const std::map<QString, QStringList> filled = {
-        {"temperature", {"100"}},          {"solution-mg", {"5", "30"}},
-        {"solution-percent", {"500", "10"}}, {"oxygen", {"150", "40"}},
-        {"nitrous-oxide", {"20", "15"}},   {"body-mass", {"180"}},
-        {"quetelet", {"1,8", "65"}},       {"body-surface", {"180", "80"}},
-        {"vital-capacity", {"180", "30"}}, {"precise-mass", {"170", "90", "17", "55"}},
-        {"child-mass-1-8", {"2"}},         {"child-mass-8-13", {"10"}},
-        {"child-surface-mass", {"10"}},    {"child-surface-age", {"5"}},
-        {"mass-loss", {"20", "18"}},       {"dopamine", {"60", "200", "50"}},
-        {"burn", {"80", "20", "15"}},      {"fluid-need", {"25"}},
-    };
     for (const auto& c : calculators()) {
         if (c.failure.isEmpty())
             continue;
-        const QStringList& values = filled.at(c.name);
+        const QStringList& values = c.filling;
         for (int k = 0; k < c.fields.size(); ++k) {
             QStringList typed = values;
             typed[k].clear();
