@@ -164,19 +164,16 @@ void Shell::failureInGuardedBlockChangesNothing()
     QCOMPARE(caption(form, "Label1"), result);
 }
 
+// The child dose has no guard of its own: its failure reaches the default
+// failure display, and the event loop goes on.
 void Shell::unguardedFailureReachesDefaultDisplay()
 {
-    QPushButton button("x");
-    QObject::connect(&button, &QPushButton::clicked, &button,
-                     [] { lekarium::unguarded([] { calc::readNumber("", ','); }); });
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QTest::mouseClick(&button, Qt::LeftButton);
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    click(form, "Button36");
     QCOMPARE(messages.shown.size(), size_t(1));
     QCOMPARE(messages.shown[0].kind, Recorded::DefaultFailure);
     QCOMPARE(messages.shown[0].text, QString("'' is not a valid floating point value."));
-    // The event loop goes on.
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(form, "Button36");
     QCOMPARE(messages.shown.size(), size_t(2));
 }
 
