@@ -14,7 +14,7 @@ std::vector<Calculator> adultsSheet();
 std::vector<Calculator> childrenSheet();
 std::vector<Calculator> infusionsTab();
 
-// Reading a choice's item back as a number (the look-ups' items, the dopamine
+// The items of a choice named by number (the look-ups' items, the dopamine
 // range): "0", "1", ... up to count - 1.
 std::vector<std::string> indices(int count);
 
