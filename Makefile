@@ -22,7 +22,7 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
-        screenshots package test-package bench clean
+        screenshots package test-package bench bench-build bench-peers clean
 
 all: build
 
@@ -92,14 +92,27 @@ long-input: build
 	./$(BUILD_DIR)/bench/long-input-window 1
 
 # Benchmarks against baselines measured in the same run; writes
-# docs/performance.md.  Needs a few packages more than the build and the tests.
-BENCH_PACKAGES ?= libbenchmark-dev hyperfine time
+# docs/performance.md and fails when a target is missed.  Needs a few
+# packages more than the build and the tests: Google Benchmark, the X
+# libraries and DAMAGE extension for seeing paints from outside, a private
+# session bus, xdpyinfo, hyperfine and GNU time.
+BENCH_PACKAGES ?= libbenchmark-dev libx11-dev libxdamage-dev dbus x11-utils xvfb hyperfine time
+# The desktop calculators of make bench-peers (several hundred megabytes).
+PEER_PACKAGES  ?= speedcrunch kcalc galculator qalculate-gtk gnome-calculator
 
-bench: deps
+bench-build: deps
 	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+bench: bench-build
 	./scripts/bench-run $(BUILD_DIR) docs/performance.md
+
+# Lekarium's start-up next to the calculators Debian ships, installed here;
+# writes its section of docs/performance.md.  Not part of make bench or CI.
+bench-peers: bench-build
+	@LEKARIUM_PACKAGES="$(PEER_PACKAGES)" ./scripts/install-deps
+	./scripts/bench-peers $(BUILD_DIR) docs/performance.md
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots

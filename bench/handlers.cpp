@@ -144,7 +144,7 @@ void registerCase(const Case& c)
     })->UseManualTime();
 }
 
-std::string markdown(const bench::MedianReporter& r, std::string& summary)
+std::string markdown(const bench::MedianReporter& r, int widgets, std::string& summary)
 {
     std::ostringstream md;
     md << "### Handlers\n\n"
@@ -179,9 +179,11 @@ std::string markdown(const bench::MedianReporter& r, std::string& summary)
     }
     const double window = r.ns("window/TForm1");
     md << "\nFor scale: building the whole main window once more in the same process (fonts and style "
-          "already loaded, every tab's controls created) takes "
+          "already loaded, every tab's controls created: "
+       << widgets << " widgets) takes "
        << (window > 0 ? bench::fixed(window / 1e6, 1) + " ms" : std::string("– (not measured)"))
-       << ": the largest part of what the program adds to its start-up.\n\n";
+       << ": the largest part of what the program adds to its start-up.\n\n"
+       << bench::spreadSentence(r, "handler");
     return md.str();
 }
 
@@ -226,7 +228,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::string summary;
-    bench::writeFile(path, markdown(reporter, summary));
+    bench::writeFile(path, markdown(reporter, static_cast<int>(window.findChildren<QWidget*>().size()), summary));
     if (!summaryPath.empty())
         bench::writeFile(summaryPath, summary);
     lekarium::setMessageSink(nullptr);

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -38,6 +39,9 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
                 medians_[name] = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
+            // The spread of the repetitions (a fraction, not a time).
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "cv")
+                spreads_[name] = run.real_accumulated_time;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -47,6 +51,16 @@ public:
     {
         const auto it = medians_.find(name);
         return it == medians_.end() ? -1.0 : it->second;
+    }
+    // How noisy the run was: the coefficients of variation of all benchmarks'
+    // repetitions, sorted; empty without repetitions.
+    std::vector<std::pair<double, std::string>> spreads() const
+    {
+        std::vector<std::pair<double, std::string>> v;
+        for (const auto& [name, cv] : spreads_)
+            v.emplace_back(cv, name);
+        std::sort(v.begin(), v.end());
+        return v;
     }
     std::string error(const std::string& name) const
     {
@@ -66,6 +80,7 @@ private:
         return 1.0;
     }
     std::map<std::string, double> medians_;
+    std::map<std::string, double> spreads_;
     std::map<std::string, std::string> errors_;
 };
 
@@ -105,6 +120,18 @@ inline void writeFile(const std::string& path, const std::string& text)
         return;
     }
     std::ofstream(path) << text;
+}
+
+// A sentence on how much the repetitions of these benchmarks varied.
+inline std::string spreadSentence(const MedianReporter& r, const std::string& what)
+{
+    const auto v = r.spreads();
+    if (v.empty())
+        return "";
+    const auto pct = [](double f) { return fixed(100.0 * f, 1) + " %"; };
+    return "Noise: over the repetitions of the " + std::to_string(v.size()) + " " + what +
+           " benchmarks, the coefficient of variation was " + pct(v[v.size() / 2].first) + " at the median and " +
+           pct(v.back().first) + " at most (`" + v.back().second + "`).\n\n";
 }
 
 // One row of the summary table of docs/performance.md:

@@ -4,6 +4,7 @@
 
 #include "binding.h"
 
+#include "guarded.h"
 #include "messages.h"
 #include "separator.h"
 #include "widgets/crlabel.h"
@@ -73,7 +74,7 @@ void Bindings::clear(const QAbstractButton* button) const
 {
     const Binding& r = row(button, &Binding::clear);
     for (QLineEdit* field : r.fields)
-        field->clear();
+        emptyField(field);
     write(r, r.afterClear);
     if (r.swap != Binding::Swap::ComputeStays)
         r.compute->show();

@@ -116,6 +116,7 @@ void NumberRules::reading_data()
     QTest::newRow("+,5") << "+,5" << ',' << 0.5;
     QTest::newRow("5E+2") << "5E+2" << ',' << 500.0;
     QTest::newRow("exponent's leading zeros") << "5E-0002" << ',' << 0.05;
+    QTest::newRow("1E-4999 below the extended range -> 0") << "1E-4999" << ',' << 0.0;
     QTest::newRow("many leading zeros") << "000000000000000000000000012,5" << ',' << 12.5;
 }
 
@@ -164,6 +165,7 @@ void NumberRules::readingFailures_data()
     QTest::newRow("1E0499 beyond double") << "1E0499" << int(FailureKind::Overflow);
     QTest::newRow("1E4999 beyond extended") << "1E4999" << invalid;
     QTest::newRow("1E5000 digit left over") << "1E5000" << invalid;
+    QTest::newRow("1E-5000 digit left over") << "1E-5000" << invalid;
     QTest::newRow("1E400 overflows when stored") << "1E400" << int(FailureKind::Overflow);
     QTest::newRow("-1E400 overflows when stored") << "-1E400" << int(FailureKind::Overflow);
 }

@@ -49,9 +49,9 @@ const std::vector<Domain>& domains()
         {"child-surface-mass", {{-100, 150, 0.25, "20"}}, {}},
         {"child-surface-age", {{-2, 18, 0.05, "6"}}, {}},
         {"mass-loss", {{0, 150, 0.5, "20"}, {0, 150, 0.5, "18"}}, {}},
-        {"laryngeal-mask", {}, {"0", "1", "2", "3", "4"}},
-        {"tracheal-tube", {}, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}},
-        {"dopamine", {{0, 200, 0.5, "70"}, {0, 1000, 5, "200"}, {0, 1000, 5, "50"}}, {"0", "1", "2"}},
+        {"laryngeal-mask", {}, {"-1", "0", "1", "2", "3", "4", "5"}},
+        {"tracheal-tube", {}, {"-1", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
+        {"dopamine", {{0, 200, 0.5, "70"}, {0, 1000, 5, "200"}, {0, 1000, 5, "50"}}, {"0", "1", "2", "-1"}},
         {"burn", {{0, 200, 1, "80"}, {0, 150, 0.5, "20"}, {0, 100, 0.5, "15"}}, {}},
         {"child-dose", {{0, 2000, 2.5, "100"}, {-15, 18, 0.125, "12"}}, {}},
         {"fluid-need", {{-5, 150, 0.05, "25"}}, {}},
@@ -64,7 +64,7 @@ const std::vector<Domain>& domains()
 const QStringList kEdgeTexts = {
     "", " ", ",", "-,", "5,", ",5", "+5", "-5", " 5 ", "1,2,3", "5e", "5E+2", "5E-2", "5x",
     "\t5", "5\t", "\n5", "5\n", "5\r", "\xc2\xa0" "5", "5\xc2\xa0", "\xe2\x88\x92" "5", "\xd9\xa5", "\xef\xbc\x95",
-    "5\xe2\x80\x8b", "0", "-0", "1E-5", "1E-400", "1E6", "1E15", "1E300", "-1E300", "1E400", "1E4999",
+    "5\xe2\x80\x8b", "0", "-0", "1E-5", "1E-400", "1E6", "1E15", "1E300", "-1E300", "1E400", "1E4999", "1E-4999", "1E-5000", "1E5000",
     "99999,5", "123456,7", "9,995", "0,125", "2,675",
 };
 
@@ -103,10 +103,17 @@ std::vector<properties::Run> runsOf(const Domain& d, int randomRuns)
                     r.fields[k] = bytes(numberText(v, separator));
                     runs.push_back(r);
                 }
+                // Each text under the separator in force, and with the other
+                // one in its place, which the reader must refuse.
+                const QChar other = separator == ',' ? '.' : ',';
                 for (const QString& edge : kEdgeTexts) {
                     properties::Run r = base;
                     r.fields[k] = bytes(QString(edge).replace(',', QChar(separator)));
                     runs.push_back(r);
+                    if (edge.contains(',')) {
+                        r.fields[k] = bytes(QString(edge).replace(',', other));
+                        runs.push_back(r);
+                    }
                 }
             }
         }
@@ -124,7 +131,8 @@ std::vector<properties::Run> runsOf(const Domain& d, int randomRuns)
                 const double scale = std::pow(10.0, random() % 4);
                 v = std::round(v * scale) / scale;
             } else {              // anywhere, of either sign
-                v = (random() / 4294967296.0) * std::pow(10.0, int(random() % 40) - 20);
+                const double mantissa = random() / 4294967296.0;
+                v = mantissa * std::pow(10.0, int(random() % 40) - 20);
                 if (random() % 3 == 0)
                     v = -v;
             }

@@ -28,9 +28,8 @@
 //     list or group box of its own calculator (its nearest group box, or the
 //     window where there is none) was acted on; a typed or pasted text
 //     changes only its own field;
-//   - every message shown is one of the program's own: a calculator's failure
-//     message (the k...Failure constants of calc/*.h), or the default failure
-//     display's English text for the text of one of the fields;
+//   - every failure message shown is one of the program's own (the
+//     k...Failure constants of calc/*.h);
 //   - the window agrees with the core: after each compute (a button or a
 //     dose range chosen) the same calculator is run in calc/ from the texts
 //     its fields held, its choice and the separator in force, and the label
@@ -48,8 +47,9 @@
 //     real message boxes, closed from a timer with Enter, Escape or the close
 //     button: each must close, show the stop icon only for the default
 //     failure display, and be captioned with the application title;
-//   - nothing crashes, and no action takes over 2 s (LEKARIUM_MONKEY_ACTION_MS);
-//     the resident memory is reported at the end.
+//   - nothing crashes, and no action takes over 2 s (LEKARIUM_MONKEY_ACTION_MS;
+//     a watchdog ends a run whose action hangs for a minute); the resident
+//     memory is reported at the end.
 //
 // LEKARIUM_MONKEY_ACTIONS (default 5000) and LEKARIUM_MONKEY_SEED (default
 // 20250611) set the run; make monkey ACTIONS=N SEED=S runs it from the

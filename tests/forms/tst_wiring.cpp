@@ -189,8 +189,13 @@ void Wiring::computeAndClear()
         return;
     QVERIFY(find<QWidget>(window, c.clear)->isVisible());
     click(window, c.clear);
-    for (const QString& field : c.fields)
-        QVERIFY2(find<QLineEdit>(window, field)->text().isEmpty(), qPrintable(field + " not emptied"));
+    for (const QString& field : c.fields) {
+        auto* edit = find<QLineEdit>(window, field);
+        QVERIFY2(edit->text().isEmpty(), qPrintable(field + " not emptied"));
+        // Emptied with its undo history, which would otherwise keep what was
+        // pasted there (megabytes, in a long paste) until the program ends.
+        QVERIFY2(!edit->isUndoAvailable(), qPrintable(field + " keeps its undo history"));
+    }
     QCOMPARE(caption(window, c.label), c.clearedText);
     QVERIFY(find<QWidget>(window, c.computes.at(c.computes.size() > 1 ? choice : 0))->isVisible());
     QVERIFY(!find<QWidget>(window, c.clear)->isVisible());
