@@ -8,6 +8,10 @@ BUILD_TYPE  ?= RelWithDebInfo
 O0_DIR      ?= build-O0
 SAN_DIR     ?= build-sanitize
 FUZZ_DIR    ?= build-fuzz
+SOFT_DIR    ?= build-softext
+ARM64_DIR   ?= build-arm64
+CLI_HOST_DIR ?= build-cli-host
+LD64_DIR    ?= build-ld64
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
@@ -21,8 +25,9 @@ SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-O0 test-sanitize fuzz fuzz-deps monkey long-input \
-        screenshots package test-package bench bench-build bench-peers clean
+.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
+        bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
+        bench-peers clean
 
 all: build
 
@@ -58,6 +63,55 @@ test-sanitize: deps
 	    -DLEKARIUM_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+
+# The whole suite with the software extended type in place of the x87 unit's
+# long double: every result must be the same.
+test-softext: deps
+	cmake -S . -B $(SOFT_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_SOFT_EXTENDED=ON $(CMAKE_FLAGS)
+	cmake --build $(SOFT_DIR) -j $(JOBS)
+	ctest --test-dir $(SOFT_DIR) --output-on-failure -j $(JOBS)
+
+# Debian arm64: the parts without Qt (the numeric core, lekarium-calc, the
+# core tests, the fuzz corpora's replay, the self-test) cross-built with
+# g++-aarch64-linux-gnu and run under qemu-aarch64; then the command-line
+# tests, built for this machine, run the arm64 lekarium-calc under qemu.
+CROSS_PACKAGES ?= g++-aarch64-linux-gnu qemu-user
+
+test-arm64: deps
+	@LEKARIUM_PACKAGES="$(CROSS_PACKAGES)" ./scripts/install-deps
+	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DLEKARIUM_WITH_GUI=OFF \
+	    -DLEKARIUM_X87_REFERENCES=OFF $(CMAKE_FLAGS)
+	cmake --build $(ARM64_DIR) -j $(JOBS)
+	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS)
+	printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu "%s" "$$@"\n' \
+	    "$(abspath $(ARM64_DIR))/tools/lekarium-calc" > $(ARM64_DIR)/lekarium-calc-qemu
+	chmod +x $(ARM64_DIR)/lekarium-calc-qemu
+	$(call cli-tests-on,$(abspath $(ARM64_DIR))/lekarium-calc-qemu)
+
+# The command-line tests (QtTest, built for this machine) run on another
+# lekarium-calc, and it must print what the x87 build prints on a grid of
+# inputs to every calculator.
+define cli-tests-on
+	cmake -S . -B $(CLI_HOST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_CALC_UNDER_TEST=$(1) $(CMAKE_FLAGS)
+	cmake --build $(CLI_HOST_DIR) -j $(JOBS) --target \
+	    $$(cd tests/cli && for t in tst_*.cpp; do printf 'cli_%s ' $${t%.cpp}; done)
+	ctest --test-dir $(CLI_HOST_DIR) --output-on-failure -j $(JOBS) -R '^cli/'
+	./scripts/compare-calc $(CLI_HOST_DIR)/tools/lekarium-calc $(1)
+endef
+
+# The same parts on x86 with a long double of 64 bits, as MSVC and Apple
+# compilers have it: the software extended type is chosen by itself.  The
+# fuzz targets whose references compute in long double are left out: they
+# call the C library's strtold, powl and frexpl, which Debian's glibc has for
+# the 80-bit long double only (the result comes back on the x87 stack, where
+# code built with -mlong-double-64 does not look).
+test-ld64: deps
+	cmake -S . -B $(LD64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_WITH_GUI=OFF \
+	    -DLEKARIUM_X87_REFERENCES=OFF -DLEKARIUM_BENCH=OFF -DCMAKE_CXX_FLAGS=-mlong-double-64 $(CMAKE_FLAGS)
+	cmake --build $(LD64_DIR) -j $(JOBS)
+	ctest --test-dir $(LD64_DIR) --output-on-failure -j $(JOBS)
+	$(call cli-tests-on,$(abspath $(LD64_DIR))/tools/lekarium-calc)
 
 # libFuzzer needs Clang and its runtime, which the plain build does not.
 fuzz-deps: deps
@@ -108,6 +162,17 @@ bench-build: deps
 bench: bench-build
 	./scripts/bench-run $(BUILD_DIR) docs/performance.md
 
+# What the software extended type costs against the x87 unit, both measured
+# in the same run (docs/numbers.md quotes the table).
+bench-softext: deps
+	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target lekarium-bench-softext
+	./$(BUILD_DIR)/bench/lekarium-bench-softext --benchmark_repetitions=15 \
+	    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.05 \
+	    --benchmark_report_aggregates_only=true --markdown=$(BUILD_DIR)/softext-bench.md > $(BUILD_DIR)/softext-bench.log
+	@cat $(BUILD_DIR)/softext-bench.md
+
 # Lekarium's start-up next to the calculators Debian ships, installed here;
 # writes its section of docs/performance.md.  Not part of make bench or CI.
 bench-peers: bench-build
@@ -138,4 +203,4 @@ test-package: package build
 	LEKARIUM_DEB_DIR=$(DEB_DIR) ./$(BUILD_DIR)/tests/deb_tst_deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR) $(SOFT_DIR) $(ARM64_DIR) $(CLI_HOST_DIR) $(LD64_DIR)

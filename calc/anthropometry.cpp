@@ -24,34 +24,34 @@ namespace {
 // One verdict band: lower <= index < upper.  The thresholds are extended
 // values that no double equals, so every index falls into exactly one band.
 struct Band {
-    long double lower;
-    long double upper;
+    Ext lower;
+    Ext upper;
     std::string_view verdict;
 };
 
-constexpr long double kNoLimit = std::numeric_limits<long double>::infinity();
+constexpr Ext kNoLimit(std::numeric_limits<double>::infinity());
 
 constexpr std::array<Band, 5> kMenBands{{
-    {-kNoLimit, 20.7L, " масса тела снижена"},
-    {20.7L, 26.4L, " идеальный вес"},
-    {26.4L, 27.8L, " пограничые значение веса"},
-    {27.8L, 31.1L, " избыточный вес"},
-    {31.1L, kNoLimit, " ожирение"},
+    {-kNoLimit, 20.7_ext, " масса тела снижена"},
+    {20.7_ext, 26.4_ext, " идеальный вес"},
+    {26.4_ext, 27.8_ext, " пограничые значение веса"},
+    {27.8_ext, 31.1_ext, " избыточный вес"},
+    {31.1_ext, kNoLimit, " ожирение"},
 }};
 
 constexpr std::array<Band, 5> kWomenBands{{
-    {-kNoLimit, 19.1L, " масса тела снижена"},
-    {19.1L, 25.8L, " идеальный вес"},
-    {25.8L, 27.3L, " пограничые значение веса"},
-    {27.3L, 32.3L, " избыточный вес"},
-    {32.3L, kNoLimit, " ожирение"},
+    {-kNoLimit, 19.1_ext, " масса тела снижена"},
+    {19.1_ext, 25.8_ext, " идеальный вес"},
+    {25.8_ext, 27.3_ext, " пограничые значение веса"},
+    {27.3_ext, 32.3_ext, " избыточный вес"},
+    {32.3_ext, kNoLimit, " ожирение"},
 }};
 
 std::string_view verdict(double index, Sex sex)
 {
     const Ext i(index);
     for (const Band& band : sex == Sex::Men ? kMenBands : kWomenBands)
-        if (i >= Ext(band.lower) && i < Ext(band.upper))
+        if (i >= band.lower && i < band.upper)
             return band.verdict;
     return {};   // not reached: a stored index is finite
 }
@@ -80,8 +80,8 @@ std::string vitalCapacity(std::string_view heightCm, std::string_view age, Sex s
 {
     const double h = readNumber(heightCm, separator);
     const double v = readNumber(age, separator);
-    const double vc = sex == Sex::Men ? store((Ext(27.63L) - Ext(0.1123L) * v) * h)
-                                      : store((Ext(21.78L) - Ext(0.101L) * v) * h);
+    const double vc = sex == Sex::Men ? store((27.63_ext - 0.1123_ext * v) * h)
+                                      : store((21.78_ext - 0.101_ext * v) * h);
     return "жизненная емкость легких = " + formatFixed(vc, 4, 1, separator);
 }
 
@@ -90,14 +90,14 @@ std::string preciseMass(std::string_view heightCm, std::string_view abdomenCm,
 {
     // Each value is divided while still in extended precision, then stored.
     const auto metres = [separator](std::string_view cm) {
-        return store(Ext(readExtended(cm, separator)) / 100);
+        return store(readExt(cm, separator) / 100);
     };
     const double h = metres(heightCm);
     const double a = metres(abdomenCm);
     const double w = metres(wristCm);
     const double t = metres(thighCm);
     const Ext numerator = Ext(457) * h * a * w * t;
-    const Ext denominator = Ext(0.98L) * t + Ext(1.6L) * w;
+    const Ext denominator = 0.98_ext * t + 1.6_ext * w;
     const double mass = store(numerator / denominator);
     const double rounded = static_cast<double>(roundToInt(mass));
     return "масса тела равна " + formatGeneral(rounded, separator) + " кг";

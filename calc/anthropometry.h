@@ -31,7 +31,7 @@ std::string bodyMass(std::string_view heightCm, char separator);
 // Quetelet index m / (h * h) from height in metres and mass in kilograms,
 // fixed (5, 2), followed by the verdict of its band for the sex.  The band is
 // found from the unrounded index against thresholds held as extended values
-// (20.7L, 26.4L, 27.8L, 31.1L for men; 19.1L, 25.8L, 27.3L, 32.3L for women):
+// (20.7_ext, 26.4_ext, 27.8_ext, 31.1_ext for men; 19.1_ext, 25.8_ext, 27.3_ext, 32.3_ext for women):
 //   "1,8" "65" men   -> "индекс Кетле= 20,06 масса тела снижена"
 //   "1,8" "65" women -> "индекс Кетле= 20,06 идеальный вес"
 //   "1" "20,7" men   -> "индекс Кетле= 20,70 масса тела снижена"  (the double 20.7

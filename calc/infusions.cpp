@@ -18,6 +18,10 @@ double drops(double rate)
 {
     return static_cast<double>(roundToInt(store(Ext(rate) * 20)));
 }
+
+// A dose factor of the list.  They are all binary fractions (1.5 to 21.5),
+// exact as doubles whatever the width of long double.
+Ext factor(long double f) { return Ext(static_cast<double>(f)); }
 }  // namespace
 
 DoseRange range(int index)
@@ -42,14 +46,14 @@ Stages compute(std::string_view mass, std::string_view ampoule, std::string_view
         const double c = store(Ext(a) / v * 1000);
         write("в 1мл данного р-ра содержится " + formatGeneral(c, separator) + " мкг допамина\r");
 
-        const double ql = store(Ext(range(rangeIndex).low) * m);
+        const double ql = store(factor(range(rangeIndex).low) * m);
         const double rl = store(Ext(ql) / c);
         const double nl = drops(rl);
         write(" дозировка:\rот " + formatGeneral(ql, separator) + " мкг/мин ( "
               + formatGeneral(rl, separator) + std::string(kRate) + formatGeneral(nl, separator)
               + " капель/мин ");
 
-        const double qh = store(Ext(range(rangeIndex).high) * m);
+        const double qh = store(factor(range(rangeIndex).high) * m);
         const double rh = store(Ext(qh) / c);
         const double nh = drops(rh);
         write(" до " + formatGeneral(qh, separator) + " мкг/мин ( " + formatGeneral(rh, separator)

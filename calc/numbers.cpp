@@ -4,6 +4,8 @@
 
 #include "numbers.h"
 
+#include "numbers_detail.h"
+
 #include "x87.h"
 
 #include <array>
@@ -18,42 +20,105 @@ namespace calc {
 namespace {
 
 // Powers of ten as the run-time's conversion uses them: up to 10^27 exact, the
-// larger ones the extended values nearest to them.
-constexpr long double kPow10Units[32] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+// larger ones the extended values nearest to them, for each representation.
+template <class Real>
+struct Powers;
+
+#if LEKARIUM_HAS_X87_LONG_DOUBLE
+template <>
+struct Powers<long double> {
+    static constexpr long double kUnits[32] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+        1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+        1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+    };
+    static constexpr long double kTens[16] = {
+        1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+        1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+    };
+    static constexpr long double kHundreds[10] = {
+        1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+        1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+    };
 };
+#endif
+
+// The same bits for the software format (checked against the x87 unit's by
+// the tests).
+template <>
+struct Powers<SoftExt> {
+    static constexpr auto kUnits = [] {
+        std::array<SoftExt, 32> p{};
+        for (int k = 0; k < 28; ++k)
+            p[k] = SoftExt::exactPowerOfTen(k);
+        p[28] = SoftExt::fromBits(0x405C, 0x813F3978F8940984ULL);
+        p[29] = SoftExt::fromBits(0x405F, 0xA18F07D736B90BE5ULL);
+        p[30] = SoftExt::fromBits(0x4062, 0xC9F2C9CD04674EDFULL);
+        p[31] = SoftExt::fromBits(0x4065, 0xFC6F7C4045812296ULL);
+        return p;
+    }();
+    static constexpr SoftExt kTens[16] = {
+        SoftExt::fromBits(0x3FFF, 0x8000000000000000ULL),   // 1
+        SoftExt::fromBits(0x4069, 0x9DC5ADA82B70B59EULL),   // 1e32
+        SoftExt::fromBits(0x40D3, 0xC2781F49FFCFA6D5ULL),   // 1e64
+        SoftExt::fromBits(0x413D, 0xEFB3AB16C59B14A3ULL),   // 1e96
+        SoftExt::fromBits(0x41A8, 0x93BA47C980E98CE0ULL),   // 1e128
+        SoftExt::fromBits(0x4212, 0xB616A12B7FE617AAULL),   // 1e160
+        SoftExt::fromBits(0x427C, 0xE070F78D3927556BULL),   // 1e192
+        SoftExt::fromBits(0x42E7, 0x8A5296FFE33CC930ULL),   // 1e224
+        SoftExt::fromBits(0x4351, 0xAA7EEBFB9DF9DE8EULL),   // 1e256
+        SoftExt::fromBits(0x43BB, 0xD226FC195C6A2F8CULL),   // 1e288
+        SoftExt::fromBits(0x4426, 0x81842F29F2CCE376ULL),   // 1e320
+        SoftExt::fromBits(0x4490, 0x9FA42700DB900AD2ULL),   // 1e352
+        SoftExt::fromBits(0x44FA, 0xC4C5E310AEF8AA17ULL),   // 1e384
+        SoftExt::fromBits(0x4564, 0xF28A9C07E9B09C59ULL),   // 1e416
+        SoftExt::fromBits(0x45CF, 0x957A4AE1EBF7F3D4ULL),   // 1e448
+        SoftExt::fromBits(0x4639, 0xB83ED8DC0795A262ULL),   // 1e480
+    };
+    static constexpr SoftExt kHundreds[10] = {
+        SoftExt::fromBits(0x3FFF, 0x8000000000000000ULL),   // 1
+        SoftExt::fromBits(0x46A3, 0xE319A0AEA60E91C7ULL),   // 1e512
+        SoftExt::fromBits(0x4D48, 0xC976758681750C17ULL),   // 1e1024
+        SoftExt::fromBits(0x53ED, 0xB2B8353B3993A7E4ULL),   // 1e1536
+        SoftExt::fromBits(0x5A92, 0x9E8B3B5DC53D5DE5ULL),   // 1e2048
+        SoftExt::fromBits(0x6137, 0x8CA554C020A1F0A6ULL),   // 1e2560
+        SoftExt::fromBits(0x67DB, 0xF9895D25D88B5A8BULL),   // 1e3072
+        SoftExt::fromBits(0x6E80, 0xDD5DC8A2BF27F3F8ULL),   // 1e3584
+        SoftExt::fromBits(0x7525, 0xC46052028A20979BULL),   // 1e4096
+        SoftExt::fromBits(0x7BCA, 0xAE3511626ED559F0ULL),   // 1e4608
+    };
+};
+
 // The same up to 10^22 as doubles, which hold them exactly and load faster.
 constexpr double kPow10UnitsDouble[23] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
 };
-constexpr long double kPow10Tens[16] = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
-};
-constexpr long double kPow10Hundreds[10] = {
-    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
-};
+
+}  // namespace
 
 // value x 10^k by up to three rounded multiplications (k > 0) or divisions
 // (k < 0): 10^(|k| mod 32), 10^(32 ((|k| div 32) mod 16)), 10^(512 (|k| div 512)).
 // A factor of 1 is skipped: it would not change the value.
-inline long double scaleByPowerOfTen(long double value, std::int64_t k)
+template <class Real>
+Real detail::scaleByPowerOfTen(Real value, std::int64_t k)
 {
+    using P = Powers<Real>;
     const bool divide = k < 0;
     const std::uint64_t n = divide ? -static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
-    const auto apply = [&](long double f) { value = divide ? value / f : value * f; };
+    const auto apply = [&](Real f) { value = divide ? value / f : value * f; };
     if (const std::uint64_t u = n % 32; u != 0)
-        apply(u < 23 ? static_cast<long double>(kPow10UnitsDouble[u]) : kPow10Units[u]);
+        apply(u < 23 ? Real(kPow10UnitsDouble[u]) : P::kUnits[u]);
     if (const std::uint64_t t = (n / 32) % 16; t != 0)
-        apply(kPow10Tens[t]);
+        apply(P::kTens[t]);
     if (const std::uint64_t h = n / 512; h != 0)
-        apply(h < 10 ? kPow10Hundreds[h] : std::numeric_limits<long double>::infinity());
+        apply(h < 10 ? P::kHundreds[h] : Real(std::numeric_limits<double>::infinity()));
     return value;
 }
+
+namespace {
+
+using detail::scaleByPowerOfTen;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -113,7 +178,7 @@ constexpr auto kReciprocals = [] {
 inline std::uint64_t dividePowerOfTen(std::uint64_t x, int k)
 {
     const std::uint64_t d = kPow10Integers[k];
-    std::uint64_t q = static_cast<std::uint64_t>((static_cast<unsigned __int128>(x) * kReciprocals[k]) >> 64);
+    std::uint64_t q = softext::multiply(x, kReciprocals[k]).hi;   // the high half of the 128-bit product
     if (x - q * d >= d)
         ++q;
     return q;
@@ -124,21 +189,31 @@ inline std::uint64_t dividePowerOfTen(std::uint64_t x, int k)
 // nearest, ties to even, as every operation); from 2^63 up s is an integer
 // already.  (nearbyintl and a conversion to an integer type switch the
 // control word, which costs more than all the rest of a format.)
-inline long double nearestInteger(long double s)
+template <class Real>
+inline Real nearestInteger(Real s)
 {
-    if (s >= 0x1p63L)
+    const Real two63(0x1p63);
+    if (s >= two63)
         return s;
-    return (s + 0x1p63L) - 0x1p63L;
+    return (s + two63) - two63;
 }
 
 // The same for 0 <= s < 2^62, as an integer: the significand of s + 2^63,
 // whose unit in the last place is 1, holds it.
-inline std::uint64_t nearestUnsigned(long double s)
+inline std::uint64_t significandOf(SoftExt x) { return x.significand(); }
+#if LEKARIUM_HAS_X87_LONG_DOUBLE
+inline std::uint64_t significandOf(long double x)
 {
-    const long double biased = s + 0x1p63L;
     std::uint64_t significand = 0;
-    std::memcpy(&significand, &biased, sizeof significand);
-    return significand - (1ULL << 63);
+    std::memcpy(&significand, &x, sizeof significand);
+    return significand;
+}
+#endif
+
+template <class Real>
+inline std::uint64_t nearestUnsigned(Real s)
+{
+    return significandOf(s + Real(0x1p63)) - (1ULL << 63);
 }
 
 // e with 2^(e-1) <= |v| < 2^e, for a finite non-zero v (as frexp gives it).
@@ -161,13 +236,14 @@ struct RoundedDigits {
     bool negative = false;
 };
 
+template <class Real>
 RoundedDigits roundedDigits(double v, int precision, int decimals)
 {
     RoundedDigits r;
     if (v == 0.0)
         return r;
 
-    const long double a = std::fabs(static_cast<long double>(v));
+    const Real a(std::fabs(v));
     // floor((e2 - 1) log10 2) + 1, exact for every binary exponent of a double.
     const int low = (((binaryExponent(v) - 1) * 78913) >> 18) + 1;
 
@@ -179,14 +255,15 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
     // once, at the end.
     const auto scaled = [&](int e) { return scaleByPowerOfTen(a, 18 - e); };
     int exponent = low + 1;
-    long double s = scaled(exponent);
-    if (s + 0.5L < 1e17L) {
+    const Real half(0.5);
+    Real s = scaled(exponent);
+    if (s + half < Real(1e17)) {
         exponent = low;
         s = scaled(exponent);
     }
     std::uint64_t all;   // 18 digits
-    if (s + 0.5L >= 1e18L) {
-        all = nearestUnsigned(nearestInteger(s) / 10.0L);
+    if (s + half >= Real(1e18)) {
+        all = nearestUnsigned(nearestInteger(s) / Real(10.0));
         ++exponent;
     } else {
         all = nearestUnsigned(s);
@@ -303,9 +380,10 @@ private:
 
 // A text read up to the power of ten: the digits' integer (in `whole`, or in
 // `value` once it has outgrown 2^64), the sign and k, the power of ten.
+template <class Real>
 struct Scanned {
     std::uint64_t whole = 0;
-    long double value = 0.0L;
+    Real value = Real(0.0);
     bool extended = false;
     bool negative = false;
     std::int64_t k = 0;
@@ -314,7 +392,8 @@ struct Scanned {
 FloatError invalidText(std::string_view text) { return FloatError::invalidNumberText(std::string(text)); }
 
 // The syntax of reading a number; throws invalid number text.
-[[gnu::always_inline]] inline Scanned scan(std::string_view text, char separator)
+template <class Real>
+[[gnu::always_inline]] inline Scanned<Real> scan(std::string_view text, char separator)
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -328,9 +407,9 @@ FloatError invalidText(std::string_view text) { return FloatError::invalidNumber
 
     // value x 10 + digit in extended precision.  While the integer stays
     // below 2^64 every such step is exact, so it is accumulated as one, and
-    // continued in long double only for longer digit strings.
+    // continued in extended precision only for longer digit strings.
     std::uint64_t whole = 0;
-    long double value = 0.0L;
+    Real value = Real(0.0);
     bool extended = false;
     const auto take = [&](char c) {
         const unsigned digit = static_cast<unsigned>(c - '0');
@@ -339,10 +418,10 @@ FloatError invalidText(std::string_view text) { return FloatError::invalidNumber
                 whole = whole * 10 + digit;
                 return;
             }
-            value = static_cast<long double>(whole);
+            value = Real(whole);
             extended = true;
         }
-        value = value * 10.0L + static_cast<long double>(digit);
+        value = value * Real(10.0) + Real(static_cast<std::uint64_t>(digit));
     };
     // Eight digits at a time while they keep the integer below 2^64.
     const auto takeEight = [&] {
@@ -397,14 +476,16 @@ FloatError invalidText(std::string_view text) { return FloatError::invalidNumber
 
 // The value of a scanned text in extended precision; beyond the extended
 // range the text is invalid.
-inline long double valueOf(const Scanned& r, std::string_view text)
+template <class Real>
+inline Real valueOf(const Scanned<Real>& r, std::string_view text)
 {
-    long double value = r.extended ? r.value : static_cast<long double>(r.whole);
+    using std::isfinite;
+    Real value = r.extended ? r.value : Real(r.whole);
     value = scaleByPowerOfTen(value, r.k);
     if (r.negative)
         value = -value;
     // An integer below 2^64 divided by powers of ten cannot leave the range.
-    if ((r.extended || r.k > 0) && !std::isfinite(value))
+    if ((r.extended || r.k > 0) && !isfinite(value))
         throw invalidText(text);
     return value;
 }
@@ -427,14 +508,16 @@ char32_t keyFilter(char32_t c, char separator)
     return 0;
 }
 
-long double readExtended(std::string_view text, char separator)
+template <class Real>
+Real detail::readValue(std::string_view text, char separator)
 {
-    return valueOf(scan(text, separator), text);
+    return valueOf(scan<Real>(text, separator), text);
 }
 
-double readNumber(std::string_view text, char separator)
+template <class Real>
+double detail::readDouble(std::string_view text, char separator)
 {
-    const Scanned r = scan(text, separator);
+    const Scanned<Real> r = scan<Real>(text, separator);
     // Up to 2^53 the integer is a double, and so are 10^1 .. 10^4.  Its
     // quotient by one of them, rounded once to a double, is then the same as
     // rounded to extended precision first and stored: that would differ only
@@ -456,9 +539,10 @@ double readNumber(std::string_view text, char separator)
     return value;
 }
 
-Digits decimalDigits(double v, int precision, int decimals)
+template <class Real>
+Digits detail::digitsOf(double v, int precision, int decimals)
 {
-    const RoundedDigits r = roundedDigits(v, precision, decimals);
+    const RoundedDigits r = roundedDigits<Real>(v, precision, decimals);
     Digits g;
     g.digits.resize(static_cast<std::size_t>(r.count));
     writeDigits(g.digits.data(), r.digits, r.count);
@@ -467,9 +551,40 @@ Digits decimalDigits(double v, int precision, int decimals)
     return g;
 }
 
+#define LEKARIUM_NUMBERS_INSTANTIATE(Real)                                           \
+    template Real detail::scaleByPowerOfTen<Real>(Real, std::int64_t);             \
+    template Real detail::readValue<Real>(std::string_view, char);                 \
+    template double detail::readDouble<Real>(std::string_view, char);              \
+    template Digits detail::digitsOf<Real>(double, int, int);
+LEKARIUM_NUMBERS_INSTANTIATE(SoftExt)
+#if LEKARIUM_HAS_X87_LONG_DOUBLE
+LEKARIUM_NUMBERS_INSTANTIATE(long double)
+#endif
+#undef LEKARIUM_NUMBERS_INSTANTIATE
+
+long double readExtended(std::string_view text, char separator)
+{
+    return toLongDouble(detail::readValue<ExtRep>(text, separator));
+}
+
+Ext readExt(std::string_view text, char separator)
+{
+    return detail::readValue<ExtRep>(text, separator);
+}
+
+double readNumber(std::string_view text, char separator)
+{
+    return detail::readDouble<ExtRep>(text, separator);
+}
+
+Digits decimalDigits(double v, int precision, int decimals)
+{
+    return detail::digitsOf<ExtRep>(v, precision, decimals);
+}
+
 std::string formatFixed(double v, int precision, int decimals, char separator)
 {
-    const RoundedDigits r = roundedDigits(v, precision, decimals);
+    const RoundedDigits r = roundedDigits<ExtRep>(v, precision, decimals);
     char digits[20];
     writeDigits(digits, r.digits, r.count);
     const int e = r.exponent;
@@ -506,7 +621,7 @@ std::string formatFixed(double v, int precision, int decimals, char separator)
 
 std::string formatGeneral(double v, char separator)
 {
-    const RoundedDigits r = roundedDigits(v, 15, 9999);
+    const RoundedDigits r = roundedDigits<ExtRep>(v, 15, 9999);
     char digits[20];
     writeDigits(digits, r.digits, r.count);
     const int e = r.exponent;

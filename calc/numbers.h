@@ -9,6 +9,8 @@
 // examples use the comma.
 #pragma once
 
+#include "x87.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +39,9 @@ char32_t keyFilter(char32_t c, char separator);
 //   "37,5" -> 37.5   "," -> 0   " 12  " -> 12   "-," -> -0   "1E" -> 1
 //   "37.5", "", "1 2", "1,2,3", "1E5000", "1E4999" -> invalid number text
 long double readExtended(std::string_view text, char separator);
+
+// The same as the formulas' extended type, exact on every processor.
+Ext readExt(std::string_view text, char separator);
 
 // readExtended stored as a double: "1E400" fails as overflow here, "1E-400"
 // gives 0.

@@ -4,6 +4,7 @@
 
 #include "x87.h"
 
+#include <cstring>
 #include <utility>
 
 namespace calc {
@@ -42,40 +43,81 @@ std::string defaultFailureText(const std::string& message)
     return text;
 }
 
-Ext Ext::checked(long double r, Ext a, Ext b)
+template <class Rep>
+BasicExt<Rep> BasicExt<Rep>::checked(Rep r, BasicExt a, BasicExt b)
 {
-    if (std::isinf(r) && std::isfinite(a.v_) && std::isfinite(b.v_))
+    using std::isfinite, std::isinf, std::isnan;
+    if (isinf(r) && isfinite(a.v_) && isfinite(b.v_))
         throw FloatError(FailureKind::Overflow);
-    if (std::isnan(r) && !std::isnan(a.v_) && !std::isnan(b.v_))
+    if (isnan(r) && !isnan(a.v_) && !isnan(b.v_))
         throw FloatError(FailureKind::InvalidOperation);
-    return Ext(r);
+    return BasicExt(r);
 }
 
-Ext operator/(Ext a, Ext b)
+template <class Rep>
+BasicExt<Rep> BasicExt<Rep>::divide(BasicExt a, BasicExt b)
 {
-    if (b.v_ == 0.0L) {
-        if (a.v_ == 0.0L || std::isnan(a.v_))
+    using std::isfinite, std::isnan;
+    const Rep zero = Rep(0.0);
+    if (b.v_ == zero) {
+        if (a.v_ == zero || isnan(a.v_))
             throw FloatError(FailureKind::InvalidOperation);
-        if (std::isfinite(a.v_))
+        if (isfinite(a.v_))
             throw FloatError(FailureKind::DivisionByZero);
     }
-    return Ext::checked(a.v_ / b.v_, a, b);
+    return checked(a.v_ / b.v_, a, b);
 }
 
-Ext sqrt(Ext a)
+template <class Rep>
+BasicExt<Rep> sqrt(BasicExt<Rep> a)
 {
-    if (a.value() < 0.0L)
+    using std::sqrt;
+    if (a.value() < Rep(0.0))
         throw FloatError(FailureKind::InvalidOperation);
-    return Ext(std::sqrt(a.value()));
+    return BasicExt<Rep>(sqrt(a.value()));
 }
 
-double store(Ext a)
+template <class Rep>
+double store(BasicExt<Rep> a)
 {
+    using std::isfinite, std::isinf;
     const double d = static_cast<double>(a.value());
-    if (std::isinf(d) && std::isfinite(a.value()))
+    if (isinf(d) && isfinite(a.value()))
         throw FloatError(FailureKind::Overflow);
     return d;
 }
+
+long double toLongDouble(SoftExt a)
+{
+#if LEKARIUM_HAS_X87_LONG_DOUBLE
+    const std::uint64_t m = a.significand();
+    const std::uint16_t se = a.signExponent();
+    long double v = 0.0L;
+    std::memcpy(&v, &m, sizeof m);
+    std::memcpy(reinterpret_cast<char*>(&v) + sizeof m, &se, sizeof se);
+    return v;
+#elif LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384 && LDBL_MIN_EXP <= -16381
+    // A wider format (IEEE quadruple) holds every value exactly.
+    if (!a.isFinite() || a.isZero())
+        return static_cast<long double>(a.toDouble());
+    const int biased = a.biasedExponent() == 0 ? 1 : a.biasedExponent();
+    const long double magnitude = std::ldexp(static_cast<long double>(a.significand()), biased - SoftExt::kBias - 63);
+    return a.negative() ? -magnitude : magnitude;
+#else
+    return static_cast<long double>(a.toDouble());
+#endif
+}
+
+#define LEKARIUM_EXT_INSTANTIATE(Rep)                                                  \
+    template BasicExt<Rep> BasicExt<Rep>::checked(Rep, BasicExt<Rep>, BasicExt<Rep>);  \
+    template BasicExt<Rep> BasicExt<Rep>::divide(BasicExt<Rep>, BasicExt<Rep>);         \
+    template BasicExt<Rep> sqrt(BasicExt<Rep>);                                          \
+    template double store(BasicExt<Rep>);
+LEKARIUM_EXT_INSTANTIATE(SoftExt)
+#if LEKARIUM_HAS_X87_LONG_DOUBLE
+LEKARIUM_EXT_INSTANTIATE(long double)
+#endif
+#undef LEKARIUM_EXT_INSTANTIATE
 
 std::int64_t roundToInt(double v)
 {
