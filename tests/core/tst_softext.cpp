@@ -368,7 +368,7 @@ void checkReadingAndDigits()
                              0.1 + 0.2, 999999999999999.0, 1.2345678901234568e17, DBL_MAX, DBL_MIN, DBL_TRUE_MIN,
                              -DBL_TRUE_MIN, 1e-300, 9.999999999999999e22, 1e23, 0.5, 4.35, 1e18, 999999999999999999.0};
     for (const double v : values) {
-        for (const auto [p, d] : {std::pair{15, 9999}, {5, 2}, {5, 1}, {4, 2}, {3, 1}, {18, 9999}}) {
+        for (const auto& [p, d] : {std::pair{15, 9999}, {5, 2}, {5, 1}, {4, 2}, {3, 1}, {18, 9999}}) {
             const calc::Digits s = calc::detail::digitsOf<SoftExt>(v, p, d);
             const calc::Digits h = calc::detail::digitsOf<long double>(v, p, d);
             check(s.digits == h.digits && s.exponent == h.exponent && s.negative == h.negative,
