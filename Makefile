@@ -17,7 +17,6 @@ CMAKE_FLAGS ?=
 # make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS   ?=
-FUZZ_TARGETS := read_number formats calculators command_line softext
 # make monkey: user actions over both windows, and the random seed.
 ACTIONS     ?= 100000
 SEED        ?= 20250611
@@ -126,22 +125,14 @@ fuzz-deps: deps
 fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DLEKARIUM_WITH_GUI=OFF -DLEKARIUM_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz-,$(FUZZ_TARGETS))
-	$(foreach t,$(FUZZ_TARGETS),$(call fuzz-one,$(t)))
-
-# One double per run of the formats target (its inputs hold 9-byte records).
-FUZZ_FLAGS_formats := -max_len=9
-# Field texts longer than libFuzzer's usual 4096 bytes.
-FUZZ_FLAGS_read_number := -max_len=8192
-FUZZ_FLAGS_calculators := -max_len=8192
-define fuzz-one
-	@mkdir -p fuzz/corpus-work/$(1) $(FUZZ_DIR)/findings/$(1)
-	@echo "== fuzz-$(1): $(FUZZ_SECONDS) s"
-	$(FUZZ_ENV) $(FUZZ_DIR)/fuzz/fuzz-$(1) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_DIR)/findings/$(1)/ $(FUZZ_FLAGS_$(1)) $(FUZZ_FLAGS) \
-	    fuzz/corpus-work/$(1) fuzz/corpus/$(1)
-
-endef
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-all
+	@while read -r target flags; do \
+	    mkdir -p fuzz/corpus-work/$$target $(FUZZ_DIR)/findings/$$target; \
+	    echo "== fuzz-$$target: $(FUZZ_SECONDS) s"; \
+	    $(FUZZ_ENV) $(FUZZ_DIR)/fuzz/fuzz-$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	        -artifact_prefix=$(FUZZ_DIR)/findings/$$target/ $$flags $(FUZZ_FLAGS) \
+	        fuzz/corpus-work/$$target fuzz/corpus/$$target < /dev/null || exit 1; \
+	done < $(FUZZ_DIR)/fuzz/targets
 
 # The monkey test of both windows with ACTIONS actions (ctest runs 5,000).
 monkey: build
@@ -151,8 +142,8 @@ monkey: build
 
 # How reading a number and every calculator cope with megabytes of input.
 long-input: build
-	./$(BUILD_DIR)/fuzz/long-input 1
-	./$(BUILD_DIR)/tests/long-input-window 1
+	./$(BUILD_DIR)/bench/long-input 1
+	./$(BUILD_DIR)/bench/long-input-window 1
 
 # Benchmarks against baselines measured in the same run; writes
 # docs/performance.md and fails when a target is missed.  Needs a few

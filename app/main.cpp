@@ -4,38 +4,13 @@
 
 // Lekarium: bedside calculators for anaesthesia and intensive care.
 #include "application.h"
+#include "firstpaint.h"
 #include "lekarium.h"
 #include "lekarium_version.h"
 #include "ofp.h"
 #include "separator.h"
 
 #include <QIcon>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
-
-namespace {
-// With LEKARIUM_FIRST_PAINT set (scripts/bench-startup): once the window's
-// first paint has reached the X server, print the monotonic clock and quit.
-struct FirstPaint : QObject {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
-            QTimer::singleShot(0, qApp, [] {
-                QGuiApplication::sync();   // a round trip: the X server has drawn it
-                const auto t = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-paint %lld\n", static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(t).count()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-    bool seen = false;
-};
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -57,9 +32,7 @@ int main(int argc, char** argv)
     TForm1 form1;
     TForm2 form2;   // created hidden, shown by "вычисление ОФП"
     form1.setForm2(&form2);
-    FirstPaint firstPaint;
-    if (qEnvironmentVariableIsSet("LEKARIUM_FIRST_PAINT"))
-        form1.installEventFilter(&firstPaint);
+    lekarium::reportFirstPaintIfAsked(form1);
     form1.show();
     return app.exec();
 }

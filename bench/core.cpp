@@ -5,13 +5,13 @@
 // The numeric core against the C++ library's conversions, in one process:
 // reading a number against strtod and std::from_chars, the fixed and the
 // general format against snprintf and std::to_chars with the same precision,
-// and every calculator of lekarium-calc's registry on its worked example.
+// and every calculator of the table on its first worked example that succeeds.
 //
 //   lekarium-bench-core [--markdown=FILE] [--summary=FILE] [Google Benchmark options]
 //
 // --markdown: the tables for docs/performance.md (default stdout); --summary:
 // one row per target for its summary table.
-#include "cli.h"
+#include "catalog.h"
 #include "clinical.h"
 #include "numbers.h"
 #include "report.h"
@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
@@ -41,36 +42,22 @@ constexpr double kFormatTarget = 5.0;   // the fixed and general formats against
 // 18 digits whatever the value; their rows have a target of their own.
 constexpr double kFormatExamplesTarget = 4.0;
 
-// The worked example of each calculator (inputs that succeed).  A calculator
-// added later without an entry here gets "10" in every field; choices not
-// named keep the window's start state.
-struct Example {
-    std::map<std::string, std::string> fields;
-    std::map<std::string, std::string> choices;
-};
-const std::map<std::string, Example> kExamples = {
-    {"temperature", {{{"value", "37,5"}}, {{"to", "fahrenheit"}}}},
-    {"solution-mg", {{{"percent", "5"}, {"volume", "10"}}, {}}},
-    {"solution-percent", {{{"mg", "500"}, {"volume", "10"}}, {}}},
-    {"oxygen", {{{"pressure", "150"}, {"capacity", "40"}}, {}}},
-    {"nitrous-oxide", {{{"full", "20"}, {"empty", "15"}}, {}}},
-    {"body-mass", {{{"height", "180"}}, {}}},
-    {"quetelet", {{{"height", "1,8"}, {"mass", "65"}}, {}}},
-    {"body-surface", {{{"height", "180"}, {"mass", "80"}}, {}}},
-    {"vital-capacity", {{{"height", "180"}, {"age", "30"}}, {}}},
-    {"precise-mass", {{{"height", "170"}, {"abdomen", "90"}, {"wrist", "17"}, {"thigh", "55"}}, {}}},
-    {"child-mass-1-8", {{{"age", "2,25"}}, {}}},
-    {"child-mass-8-13", {{{"age", "10,5"}}, {}}},
-    {"child-surface-mass", {{{"mass", "10"}}, {}}},
-    {"child-surface-age", {{{"age", "5"}}, {}}},
-    {"mass-loss", {{{"normal", "20"}, {"actual", "18"}}, {}}},
-    {"laryngeal-mask", {{}, {}}},
-    {"tracheal-tube", {{}, {}}},
-    {"dopamine", {{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "50"}}, {}}},
-    {"burn", {{{"need", "80"}, {"mass", "20"}, {"area", "15"}}, {}}},
-    {"child-dose", {{{"dose", "100"}, {"age", "12"}}, {}}},
-    {"fluid-need", {{{"mass", "25"}}, {}}},
-};
+// The options of each calculator's first worked example that succeeds, in the
+// order of the table; none for a calculator without one.
+std::vector<catalog::Example> firstExamples()
+{
+    std::vector<catalog::Example> all;
+    for (const catalog::Calculator& calculator : catalog::calculators()) {
+        catalog::Example first;
+        for (const auto& example : calculator.examples)
+            if (example.message.empty()) {
+                first = example;
+                break;
+            }
+        all.push_back(first);
+    }
+    return all;
+}
 
 // The inputs of the number-rule benchmarks: the same arrays, in the same
 // order, for lekarium and for the library functions it is compared with.
@@ -89,8 +76,12 @@ const Sets& sets()
         cl::shuffle(s.typed, 2);
         // The worked examples' texts; the full stop is the separator here
         // because strtod and from_chars know no other.
-        for (const auto& [name, example] : kExamples)
-            for (const auto& [field, text] : example.fields) {
+        const auto& all = catalog::calculators();
+        const auto examples = firstExamples();
+        for (std::size_t k = 0; k < all.size(); ++k)
+            for (const auto& [name, text] : examples[k].options) {
+                if (std::find(all[k].fields.begin(), all[k].fields.end(), name) == all[k].fields.end())
+                    continue;   // a choice
                 std::string t = text;
                 for (char& c : t)
                     c = c == ',' ? '.' : c;
@@ -196,39 +187,36 @@ void registerGeneral(const char* set, const std::vector<double>& values)
 }
 
 struct CalculatorCase {
+    const catalog::Calculator* calculator = nullptr;
     std::string name;
-    cli::Inputs inputs;
+    catalog::Inputs inputs;
     std::string shown;      // what the run gives: the label, or the failure message
     bool fails = false;
     bool example = false;   // from the table (otherwise "10" everywhere)
 };
 
+// Each calculator on its first worked example that succeeds; one without such
+// an example gets "10" in every field and its choices' start states.
 std::vector<CalculatorCase> calculatorCases()
 {
     std::vector<CalculatorCase> cases;
-    for (const cli::Command& command : cli::commands()) {
+    const auto examples = firstExamples();
+    for (std::size_t k = 0; k < catalog::calculators().size(); ++k) {
+        const catalog::Calculator& calculator = catalog::calculators()[k];
         CalculatorCase c;
-        c.name = command.name;
-        const auto example = kExamples.find(command.name);
-        c.example = example != kExamples.end();
-        for (const std::string& field : command.fields) {
-            std::string text = "10";
-            if (c.example) {
-                if (const auto it = example->second.fields.find(field); it != example->second.fields.end())
-                    text = it->second;
-            }
-            c.inputs.fields[field] = text;
-        }
-        for (const cli::Choice& choice : command.choices) {
-            std::string value = choice.values.front();
-            if (c.example) {
-                if (const auto it = example->second.choices.find(choice.name); it != example->second.choices.end())
-                    value = it->second;
-            }
-            c.inputs.choices[choice.name] = value;
-        }
+        c.calculator = &calculator;
+        c.name = calculator.name;
+        c.example = !examples[k].label.empty();
+        catalog::Binder binder(calculator);
+        for (const auto& [name, value] : examples[k].options)
+            binder.add(name, value);
+        c.inputs = binder.inputs();
+        if (!c.example)
+            c.inputs.fields.assign(calculator.fields.size(), "10");
+        for (int& choice : c.inputs.choices)
+            choice = std::max(choice, 0);
         c.inputs.separator = ',';
-        const cli::Outcome outcome = command.run(c.inputs);
+        const catalog::Outcome outcome = calculator.run(c.inputs);
         c.fails = !outcome.message.empty();
         c.shown = c.fails ? outcome.message : outcome.label;
         cases.push_back(std::move(c));
@@ -238,16 +226,12 @@ std::vector<CalculatorCase> calculatorCases()
 
 void registerCalculators(const std::vector<CalculatorCase>& cases)
 {
-    for (const CalculatorCase& c : cases) {
-        const cli::Command* command = nullptr;
-        for (const cli::Command& k : cli::commands())
-            if (k.name == c.name)
-                command = &k;
-        benchmark::RegisterBenchmark(("calc/" + c.name).c_str(), [command, in = c.inputs](benchmark::State& st) {
-            for (auto _ : st)
-                benchmark::DoNotOptimize(command->run(in));
-        });
-    }
+    for (const CalculatorCase& c : cases)
+        benchmark::RegisterBenchmark(("calc/" + c.name).c_str(),
+                                     [calculator = c.calculator, in = c.inputs](benchmark::State& st) {
+                                         for (auto _ : st)
+                                             benchmark::DoNotOptimize(calculator->run(in));
+                                     });
 }
 
 std::string oneLine(const std::string& text)
@@ -262,14 +246,13 @@ std::string oneLine(const std::string& text)
 std::string inputsText(const CalculatorCase& c)
 {
     std::string out;
-    for (const cli::Command& command : cli::commands()) {
-        if (command.name != c.name)
-            continue;
-        for (const std::string& field : command.fields)
-            out += (out.empty() ? "" : " ") + ("--" + field + "=" + c.inputs.field(field));
-        for (const cli::Choice& choice : command.choices)
-            out += (out.empty() ? "" : " ") + ("--" + choice.name + "=" + c.inputs.choice(choice.name));
-    }
+    const catalog::Calculator& calculator = *c.calculator;
+    for (std::size_t k = 0; k < calculator.fields.size(); ++k)
+        out += (out.empty() ? "" : " ") + ("--" + calculator.fields[k] + "=" + std::string(c.inputs.field(k)));
+    for (std::size_t k = 0; k < calculator.choices.size(); ++k)
+        out += (out.empty() ? "" : " ")
+               + ("--" + calculator.choices[k].name + "="
+                  + calculator.choices[k].values[static_cast<std::size_t>(c.inputs.choice(k))]);
     return out.empty() ? "(none)" : out;
 }
 
@@ -393,7 +376,7 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
     md << "\n" << bench::spreadSentence(r, "number-rule and calculator");
     const double unit = r.ns("fixed/varied/snprintf");
     md << "### Calculators\n\n"
-          "Every command of `lekarium-calc`'s registry, its `run` called in-process on the inputs below "
+          "Every calculator of the table (`catalog/`), its `run` called in-process on the inputs below "
           "(read, compute, format, build the text; no process start).  No target; the last column puts "
           "the figure in units of one `snprintf` of a varied fixed-format value from the same run.\n\n"
           "| calculator | inputs | shows | ns per call | in snprintf calls |\n"

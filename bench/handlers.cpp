@@ -11,6 +11,7 @@
 //
 //   lekarium-bench-handlers [--markdown=FILE] [--summary=FILE] [Google Benchmark options]
 #include "application.h"
+#include "catalog.h"
 #include "lekarium.h"
 #include "messages.h"
 #include "report.h"
@@ -39,19 +40,22 @@ Silent messages;
 
 // A calculator's controls and the worked example typed into its fields.
 struct Case {
-    const char* name;
+    catalog::Id calculator;
     std::vector<std::pair<const char*, const char*>> fields;
     const char* compute;
     const char* clear;   // nullptr: none (the dopamine calculator)
     const char* label;
 };
 
+// The calculator's name in the table, for the rows of the report.
+std::string nameOf(const Case& c) { return catalog::calculator(c.calculator).name; }
+
 const std::vector<Case> kCases = {
-    {"temperature", {{"Edit1", "100"}}, "Button1", "Button3", "Label1"},
-    {"solution-mg", {{"Edit2", "5"}, {"Edit3", "10"}}, "Button4", "Button5", "Label3"},
-    {"quetelet", {{"Edit11", "1,8"}, {"Edit12", "65"}}, "Button14", "Button15", "Label19"},
-    {"dopamine", {{"Edit23", "200"}, {"Edit24", "70"}, {"Edit25", "50"}}, "Button30", nullptr, "Label40"},
-    {"burn", {{"Edit26", "15"}, {"Edit28", "20"}, {"Edit27", "80"}}, "Button31", "Button32", "Label44"},
+    {catalog::Id::Temperature, {{"Edit1", "100"}}, "Button1", "Button3", "Label1"},
+    {catalog::Id::SolutionMg, {{"Edit2", "5"}, {"Edit3", "10"}}, "Button4", "Button5", "Label3"},
+    {catalog::Id::Quetelet, {{"Edit11", "1,8"}, {"Edit12", "65"}}, "Button14", "Button15", "Label19"},
+    {catalog::Id::Dopamine, {{"Edit23", "200"}, {"Edit24", "70"}, {"Edit25", "50"}}, "Button30", nullptr, "Label40"},
+    {catalog::Id::Burn, {{"Edit26", "15"}, {"Edit28", "20"}, {"Edit27", "80"}}, "Button31", "Button32", "Label44"},
 };
 
 TForm1* form = nullptr;
@@ -101,7 +105,7 @@ std::string missing(const Case& c)
 void registerCase(const Case& c)
 {
     const std::string why = missing(c);
-    benchmark::RegisterBenchmark((std::string("handler/") + c.name + "/compute").c_str(), [c, why](benchmark::State& st) {
+    benchmark::RegisterBenchmark((std::string("handler/") + nameOf(c) + "/compute").c_str(), [c, why](benchmark::State& st) {
         if (!why.empty()) {
             st.SkipWithError(why.c_str());
             return;
@@ -121,7 +125,7 @@ void registerCase(const Case& c)
     })->UseManualTime();
     if (!c.clear)
         return;
-    benchmark::RegisterBenchmark((std::string("handler/") + c.name + "/clear").c_str(), [c, why](benchmark::State& st) {
+    benchmark::RegisterBenchmark((std::string("handler/") + nameOf(c) + "/clear").c_str(), [c, why](benchmark::State& st) {
         if (!why.empty()) {
             st.SkipWithError(why.c_str());
             return;
@@ -158,9 +162,9 @@ std::string markdown(const bench::MedianReporter& r, int widgets, std::string& s
             const bool isCompute = std::string(which) == "compute";
             if (!isCompute && !c.clear)
                 continue;
-            const std::string name = std::string("handler/") + c.name + "/" + which;
+            const std::string name = std::string("handler/") + nameOf(c) + "/" + which;
             const std::string handler = std::string(isCompute ? c.compute : c.clear) + "Click";
-            md << "| " << c.name << " | `" << handler << "` (" << which << ") | " << fields << " | ";
+            md << "| " << nameOf(c) << " | `" << handler << "` (" << which << ") | " << fields << " | ";
             const double ns = r.ns(name);
             if (ns < 0) {
                 const std::string why = r.error(name);
@@ -169,7 +173,7 @@ std::string markdown(const bench::MedianReporter& r, int widgets, std::string& s
             }
             md << bench::fixed(ns / 1000.0, 2) << " | < 1000 µs: " << bench::verdict(ns < 1e6) << " | "
                << bench::fixed(16.7e6 / ns, 0) << " |\n";
-            summary += bench::summaryRow(std::string("handler ") + c.name + " `" + handler + "` (" + which + ")",
+            summary += bench::summaryRow(std::string("handler ") + nameOf(c) + " `" + handler + "` (" + which + ")",
                                          bench::fixed(ns / 1000.0, 1) + " µs per click", "< 1 ms", ns < 1e6);
         }
     }

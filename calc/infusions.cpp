@@ -31,29 +31,37 @@ DoseRange range(int index)
     return kRanges[index];
 }
 
-void compute(std::string_view mass, std::string_view ampoule, std::string_view solvent,
-             int rangeIndex, char separator, Label& label)
+Stages compute(std::string_view mass, std::string_view ampoule, std::string_view solvent,
+              int rangeIndex, char separator)
 {
-    const double m = readNumber(mass, separator);
-    const double a = readNumber(ampoule, separator);
-    const double v = readNumber(solvent, separator);
-    const double c = store(Ext(a) / v * 1000);
-    label.setCaption("в 1мл данного р-ра содержится " + formatGeneral(c, separator)
-                     + " мкг допамина\r");
+    Stages stages;
+    const auto write = [&stages](const std::string& text) {
+        stages.text += text;
+        ++stages.written;
+    };
+    try {
+        const double m = readNumber(mass, separator);
+        const double a = readNumber(ampoule, separator);
+        const double v = readNumber(solvent, separator);
+        const double c = store(Ext(a) / v * 1000);
+        write("в 1мл данного р-ра содержится " + formatGeneral(c, separator) + " мкг допамина\r");
 
-    const double ql = store(factor(range(rangeIndex).low) * m);
-    const double rl = store(Ext(ql) / c);
-    const double nl = drops(rl);
-    label.setCaption(label.caption() + " дозировка:\rот " + formatGeneral(ql, separator)
-                     + " мкг/мин ( " + formatGeneral(rl, separator) + std::string(kRate)
-                     + formatGeneral(nl, separator) + " капель/мин ");
+        const double ql = store(factor(range(rangeIndex).low) * m);
+        const double rl = store(Ext(ql) / c);
+        const double nl = drops(rl);
+        write(" дозировка:\rот " + formatGeneral(ql, separator) + " мкг/мин ( "
+              + formatGeneral(rl, separator) + std::string(kRate) + formatGeneral(nl, separator)
+              + " капель/мин ");
 
-    const double qh = store(factor(range(rangeIndex).high) * m);
-    const double rh = store(Ext(qh) / c);
-    const double nh = drops(rh);
-    label.setCaption(label.caption() + " до " + formatGeneral(qh, separator) + " мкг/мин ( "
-                     + formatGeneral(rh, separator) + std::string(kRate)
-                     + formatGeneral(nh, separator) + " капель/мин");
+        const double qh = store(factor(range(rangeIndex).high) * m);
+        const double rh = store(Ext(qh) / c);
+        const double nh = drops(rh);
+        write(" до " + formatGeneral(qh, separator) + " мкг/мин ( " + formatGeneral(rh, separator)
+              + std::string(kRate) + formatGeneral(nh, separator) + " капель/мин");
+    } catch (const FloatError& e) {
+        stages.failure = e;
+    }
+    return stages;
 }
 
 }  // namespace calc::dopamine

@@ -10,6 +10,9 @@
 // The examples use the comma as the decimal separator.
 #pragma once
 
+#include "x87.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,45 +39,20 @@ inline constexpr int kRangeCount = 3;
 // The factors of list item `index`; no item (-1) or any other index gives 0, 0.
 DoseRange range(int index);
 
-// The result label as the calculator sees it: the text it shows now, and a new
-// text for it.  The text is written in three stages, each appended to what the
-// label shows at that moment, so a failure part-way leaves the stages already
-// written there.
-class Label {
-public:
-    virtual std::string caption() const = 0;
-    virtual void setCaption(const std::string& text) = 0;
+// What the calculator wrote into its result label.  The text is written in
+// three stages: stage 1 replaces the label's text, stages 2 and 3 are appended
+// to it, so a failure part-way leaves the stages already written in the label.
+struct Stages {
+    std::string text;                    // the stages written, joined
+    int written = 0;                     // 0: the label keeps the text it had
+    std::optional<FloatError> failure;   // what stopped the stages, if anything
 
-protected:
-    ~Label() = default;
+    // What the label shows afterwards, when it showed `before`.
+    std::string shownOver(const std::string& before) const { return written ? text : before; }
 };
 
-// Reads the body mass M, the ampoule's amount A (mg) and the solvent V (ml), in
-// this order, then writes into `label`:
-//   stage 1 (replaces the label's text): concentration C = A / V * 1000 µg/ml
-//     "в 1мл данного р-ра содержится " C " мкг допамина" '\r'
-//   stage 2 (appended): low dose QL = kL * M, rate RL = QL / C ml/min, drops
-//     NL = round(RL * 20) ties to even
-//     " дозировка:" '\r' "от " QL " мкг/мин ( " RL
-//     " ml приготовленного р-ра в мин ) или " NL " капель/мин "
-//   stage 3 (appended): the same from the high factor
-//     " до " QH " мкг/мин ( " RH " ml приготовленного р-ра в мин ) или " NH
-//     " капель/мин"
-// All numbers in the general format; "ml" is Latin, "мл" Cyrillic.
-//
-//   M 70, A 200, V 50, range 0 ->
-//     "в 1мл данного р-ра содержится 4000 мкг допамина\r дозировка:\r"
-//     "от 105 мкг/мин ( 0,02625 ml приготовленного р-ра в мин ) или 1 капель/мин "
-//     " до 245 мкг/мин ( 0,06125 ml приготовленного р-ра в мин ) или 1 капель/мин"
-//   M 10, range 2 -> from 105 to 215 µg/min (the low factor is the 10.5 that the
-//     item names)
-//
-// Failures, and what the label then holds:
-//   a field unreadable or beyond the double range, V = 0 -> the text it had
-//   A = 0 (C = 0, so QL / C fails)                       -> stage 1
-//   a drop count beyond the int64 range                  -> stage 1, or 1 and 2
-void compute(std::string_view mass, std::string_view ampoule, std::string_view solvent,
-             int rangeIndex, char separator, Label& label);
+Stages compute(std::string_view mass, std::string_view ampoule, std::string_view solvent,
+              int rangeIndex, char separator);
 
 }  // namespace calc::dopamine
 

@@ -4,9 +4,7 @@
 
 #include "application.h"
 
-#include "messages.h"
 #include "separator.h"
-#include "x87.h"
 
 #include <QEvent>
 #include <QFont>
@@ -20,16 +18,6 @@
 namespace lekarium {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const calc::FloatError& e) {
-        showDefaultFailure(e);
-        return true;
-    }
-}
 
 bool Application::event(QEvent* event)
 {

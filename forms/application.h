@@ -2,10 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The application object.  A compute action without a guarded block lets its
-// failure reach the event dispatch, which shows it with the default failure
-// display and goes on.  A change of the regional settings re-reads the
-// decimal separator.
+// The application object.  A change of the regional settings re-reads the
+// decimal separator, for both windows at once.
 #pragma once
 
 #include <QApplication>
@@ -18,7 +16,6 @@ namespace lekarium {
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -17,9 +17,9 @@
 #include "ui_infusions.h"
 #include "ui_lekarium.h"
 #include "widgets/keypress.h"
+#include "widgets/labelededit.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QLineEdit>
 #include <limits>
 
@@ -71,14 +71,16 @@ void TForm1::attachKeyFilters()
         [this](QLineEdit* field, char32_t& key) { Edit1KeyPress(field, key); }, this);
     auto* labeled = new lekarium::KeyPressHook(
         [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
-    // Every numeric field but Edit18, which takes any character.
-    for (int n = 1; n <= 30; ++n)
-        if (n != 18)
-            if (auto* field = findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)))
-                edits->attach(field);
-    for (int n = 1; n <= 4; ++n)
-        if (auto* field = findChild<QLineEdit*>(QStringLiteral("LabeledEdit%1").arg(n)))
+    // Every input field by its kind, but a field that its layout marks as
+    // taking any character.
+    for (auto* field : findChildren<QLineEdit*>()) {
+        if (!lekarium::takesKeyFilter(field))
+            continue;
+        if (qobject_cast<lekarium::LabeledEdit*>(field))
             labeled->attach(field);
+        else
+            edits->attach(field);
+    }
 }
 
 void TForm1::Edit1KeyPress(QLineEdit*, char32_t& key)
@@ -89,13 +91,6 @@ void TForm1::Edit1KeyPress(QLineEdit*, char32_t& key)
 void TForm1::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
 {
     key = calc::keyFilter(key, lekarium::decimalSeparator());
-}
-
-void TForm1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        lekarium::readDecimalSeparator();
-    QWidget::changeEvent(event);
 }
 
 // Closing the main window ends the program, also while Form2 is shown.

@@ -6,6 +6,8 @@
 // their control and event and live in one source file per tab.
 #pragma once
 
+#include "binding.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -90,7 +92,6 @@ public:
     void StaticText2Click();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -108,4 +109,5 @@ private:
     std::unique_ptr<Ui::TabSheet8> infusions;
     std::unique_ptr<Ui::TabSheet10> about;
     TForm2* form2_ = nullptr;
+    lekarium::Bindings bindings_;   // the compute/clear pairs of every tab
 };

@@ -5,9 +5,7 @@
 // The children sheet: mass by age, body surface, mass lost, airway devices.
 #include "airway.h"
 #include "anthropometry.h"
-#include "guarded.h"
 #include "lekarium.h"
-#include "separator.h"
 #include "ui_children.h"
 #include "widgets/clickgroupbox.h"
 #include "widgets/crlabel.h"
@@ -16,8 +14,6 @@
 #include <QPushButton>
 
 namespace anthropometry = calc::anthropometry;
-using lekarium::fieldText;
-using lekarium::shown;
 
 namespace {
 
@@ -45,6 +41,32 @@ void TForm1::connectChildrenSheet()
         label->setFont(font);
     }
 
+    using catalog::Id;
+    using Swap = lekarium::Binding::Swap;
+    // Mass for ages 1 to 8 and 8 to 13: an age out of range is reported in the
+    // label and the buttons are swapped all the same.
+    bindings_.add({.calculator = Id::ChildMass1to8, .fields = {children->Edit17},
+                   .label = children->Label27, .compute = children->Button20,
+                   .clear = children->Button21});
+    bindings_.add({.calculator = Id::ChildMass8to13, .fields = {children->Edit18},
+                   .label = children->Label29, .compute = children->Button22,
+                   .clear = children->Button23, .swap = Swap::ShowClearFirst});
+    // Body surface: appended to the text the label holds, which a clear sets
+    // to a prompt of its own.
+    bindings_.add({.calculator = Id::ChildSurfaceMass, .fields = {children->Edit19},
+                   .label = children->Label30, .compute = children->Button24,
+                   .clear = children->Button25,
+                   .afterClear = shownView(anthropometry::kSurfaceByMassPromptAfterClear),
+                   .sizedLabel = true});
+    bindings_.add({.calculator = Id::ChildSurfaceAge, .fields = {children->Edit20},
+                   .label = children->Label33, .compute = children->Button26,
+                   .clear = children->Button27,
+                   .afterClear = shownView(anthropometry::kSurfaceByAgePromptAfterClear),
+                   .sizedLabel = true});
+    bindings_.add({.calculator = Id::MassLoss, .fields = {children->Edit21, children->Edit22},
+                   .label = children->Label36, .compute = children->Button28,
+                   .clear = children->Button29, .sizedLabel = true});
+
     connect(children->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
     connect(children->Button21, &QPushButton::clicked, this, &TForm1::Button21Click);
     connect(children->Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
@@ -64,110 +86,16 @@ void TForm1::connectChildrenSheet()
             &TForm1::GroupBox21Click);
 }
 
-// Mass for ages 1 to 8; an age out of range is reported in the label and the
-// buttons are swapped all the same.
-void TForm1::Button20Click()
-{
-    lekarium::guarded(anthropometry::kChildMass1to8Failure, [&] {
-        const auto text = anthropometry::childMass1to8(fieldText(children->Edit17->text()),
-                                                       lekarium::decimalSeparator());
-        children->Label27->setCaption(shown(text));
-        children->Button20->hide();
-        children->Button21->show();
-    });
-}
-
-void TForm1::Button21Click()
-{
-    lekarium::emptyField(children->Edit17);
-    children->Label27->setCaption(QString());
-    children->Button21->hide();
-    children->Button20->show();
-}
-
-// Mass for ages 8 to 13.  Its field takes any character.
-void TForm1::Button22Click()
-{
-    lekarium::guarded(anthropometry::kChildMass8to13Failure, [&] {
-        const auto text = anthropometry::childMass8to13(fieldText(children->Edit18->text()),
-                                                        lekarium::decimalSeparator());
-        children->Label29->setCaption(shown(text));
-        children->Button23->show();
-        children->Button22->hide();
-    });
-}
-
-void TForm1::Button23Click()
-{
-    children->Button23->hide();
-    children->Button22->show();
-    lekarium::emptyField(children->Edit18);
-    children->Label29->setCaption(QString());
-}
-
-// Body surface by mass, appended to the text the label holds.
-void TForm1::Button24Click()
-{
-    lekarium::guarded(anthropometry::kChildSurfaceByMassFailure, [&] {
-        const auto text = anthropometry::childSurfaceByMass(
-            fieldText(children->Label30->caption()), fieldText(children->Edit19->text()),
-            lekarium::decimalSeparator());
-        setSized(children->Label30, shown(text));
-        children->Button24->hide();
-        children->Button25->show();
-    });
-}
-
-void TForm1::Button25Click()
-{
-    children->Button25->hide();
-    children->Button24->show();
-    lekarium::emptyField(children->Edit19);
-    setSized(children->Label30, shownView(anthropometry::kSurfaceByMassPromptAfterClear));
-}
-
-// Body surface by age, appended to the text the label holds.
-void TForm1::Button26Click()
-{
-    lekarium::guarded(anthropometry::kChildSurfaceByAgeFailure, [&] {
-        const auto text = anthropometry::childSurfaceByAge(
-            fieldText(children->Label33->caption()), fieldText(children->Edit20->text()),
-            lekarium::decimalSeparator());
-        setSized(children->Label33, shown(text));
-        children->Button26->hide();
-        children->Button27->show();
-    });
-}
-
-void TForm1::Button27Click()
-{
-    lekarium::emptyField(children->Edit20);
-    setSized(children->Label33, shownView(anthropometry::kSurfaceByAgePromptAfterClear));
-    children->Button27->hide();
-    children->Button26->show();
-}
-
-// Percentage of body mass lost.
-void TForm1::Button28Click()
-{
-    lekarium::guarded(anthropometry::kMassLossFailure, [&] {
-        const auto text = anthropometry::massLoss(fieldText(children->Edit21->text()),
-                                                  fieldText(children->Edit22->text()),
-                                                  lekarium::decimalSeparator());
-        setSized(children->Label36, shown(text));
-        children->Button28->hide();
-        children->Button29->show();
-    });
-}
-
-void TForm1::Button29Click()
-{
-    children->Button29->hide();
-    children->Button28->show();
-    setSized(children->Label36, QString());
-    lekarium::emptyField(children->Edit21);
-    lekarium::emptyField(children->Edit22);
-}
+void TForm1::Button20Click() { bindings_.compute(children->Button20); }
+void TForm1::Button21Click() { bindings_.clear(children->Button21); }
+void TForm1::Button22Click() { bindings_.compute(children->Button22); }
+void TForm1::Button23Click() { bindings_.clear(children->Button23); }
+void TForm1::Button24Click() { bindings_.compute(children->Button24); }
+void TForm1::Button25Click() { bindings_.clear(children->Button25); }
+void TForm1::Button26Click() { bindings_.compute(children->Button26); }
+void TForm1::Button27Click() { bindings_.clear(children->Button27); }
+void TForm1::Button28Click() { bindings_.compute(children->Button28); }
+void TForm1::Button29Click() { bindings_.clear(children->Button29); }
 
 // Laryngeal masks: size and cuff volume of the chosen body-mass class.
 void TForm1::ComboBox2Change()

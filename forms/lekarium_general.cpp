@@ -3,19 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The general tab: temperature scales, solution strength, gas cylinders.
-#include "gas.h"
 #include "guarded.h"
 #include "lekarium.h"
-#include "separator.h"
 #include "solution.h"
-#include "temperature.h"
 #include "ui_general.h"
 #include "widgets/crlabel.h"
 #include "widgets/radiogroup.h"
 
 #include <QPushButton>
 
-using lekarium::fieldText;
 using lekarium::shown;
 
 namespace {
@@ -29,6 +25,35 @@ void setCaptionLabel(QLabel* label, const QString& text)
 
 void TForm1::connectGeneralTab()
 {
+    using catalog::Id;
+    using Swap = lekarium::Binding::Swap;
+    // The temperature: one compute button for each direction, the radio group
+    // showing one of them; neither is hidden by a compute.
+    bindings_.add({.calculator = Id::Temperature, .fields = {general->Edit1},
+                   .choices = {[] { return 0; }}, .label = general->Label1,
+                   .compute = general->Button1, .clear = general->Button3,
+                   .swap = Swap::ComputeStays});
+    bindings_.add({.calculator = Id::Temperature, .fields = {general->Edit1},
+                   .choices = {[] { return 1; }}, .label = general->Label1,
+                   .compute = general->Button2, .clear = general->Button3,
+                   .swap = Swap::ComputeStays});
+    const QString prompt = shown(std::string(calc::solution::kPrompt));
+    bindings_.add({.calculator = Id::SolutionMg, .fields = {general->Edit2, general->Edit3},
+                   .label = general->Label3, .compute = general->Button4,
+                   .clear = general->Button5, .afterClear = prompt});
+    bindings_.add({.calculator = Id::SolutionPercent,
+                   .fields = {general->Edit4, general->Edit5}, .label = general->Label8,
+                   .compute = general->Button6, .clear = general->Button7,
+                   .afterClear = prompt});
+    bindings_.add({.calculator = Id::Oxygen, .fields = {general->Edit6, general->Edit7},
+                   .label = general->Label11, .compute = general->Button8,
+                   .clear = general->Button9});
+    // Nitrous oxide: its clear button Button11 belongs to the outer box
+    // GroupBox4 and lies exactly over Button10.
+    bindings_.add({.calculator = Id::NitrousOxide, .fields = {general->Edit8, general->Edit9},
+                   .label = general->Label14, .compute = general->Button10,
+                   .clear = general->Button11});
+
     connect(general->RadioGroup1, &lekarium::RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
     connect(general->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(general->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -56,118 +81,14 @@ void TForm1::RadioGroup1Click()
     }
 }
 
-void TForm1::Button1Click()
-{
-    lekarium::guarded(calc::temperature::kFailureMessage, [&] {
-        const auto text = calc::temperature::toCelsius(fieldText(general->Edit1->text()),
-                                                       lekarium::decimalSeparator());
-        general->Label1->setCaption(shown(text));
-        general->Button3->show();
-    });
-}
-
-void TForm1::Button2Click()
-{
-    lekarium::guarded(calc::temperature::kFailureMessage, [&] {
-        const auto text = calc::temperature::toFahrenheit(fieldText(general->Edit1->text()),
-                                                          lekarium::decimalSeparator());
-        general->Label1->setCaption(shown(text));
-        general->Button3->show();
-    });
-}
-
-void TForm1::Button3Click()
-{
-    lekarium::emptyField(general->Edit1);
-    general->Label1->setCaption(QString());
-    general->Button3->hide();
-}
-
-// Solution strength: milligrams in a solution.
-void TForm1::Button4Click()
-{
-    lekarium::guarded(calc::solution::kMilligramsFailureMessage, [&] {
-        const auto text = calc::solution::milligrams(fieldText(general->Edit2->text()),
-                                                     fieldText(general->Edit3->text()),
-                                                     lekarium::decimalSeparator());
-        general->Label3->setCaption(shown(text));
-        general->Button4->hide();
-        general->Button5->show();
-    });
-}
-
-void TForm1::Button5Click()
-{
-    lekarium::emptyField(general->Edit2);
-    lekarium::emptyField(general->Edit3);
-    general->Label3->setCaption(shown(std::string(calc::solution::kPrompt)));
-    general->Button4->show();
-    general->Button5->hide();
-}
-
-// Solution strength: strength of a solution.
-void TForm1::Button6Click()
-{
-    lekarium::guarded(calc::solution::kStrengthFailureMessage, [&] {
-        const auto text = calc::solution::strength(fieldText(general->Edit4->text()),
-                                                   fieldText(general->Edit5->text()),
-                                                   lekarium::decimalSeparator());
-        general->Label8->setCaption(shown(text));
-        general->Button6->hide();
-        general->Button7->show();
-    });
-}
-
-void TForm1::Button7Click()
-{
-    lekarium::emptyField(general->Edit4);
-    lekarium::emptyField(general->Edit5);
-    general->Button6->show();
-    general->Button7->hide();
-    general->Label8->setCaption(shown(std::string(calc::solution::kPrompt)));
-}
-
-// Gas cylinders: oxygen.
-void TForm1::Button8Click()
-{
-    lekarium::guarded(calc::gas::kFailureMessage, [&] {
-        const auto text = calc::gas::oxygen(fieldText(general->Edit6->text()),
-                                            fieldText(general->Edit7->text()),
-                                            lekarium::decimalSeparator());
-        general->Label11->setCaption(shown(text));
-        general->Button8->hide();
-        general->Button9->show();
-    });
-}
-
-void TForm1::Button9Click()
-{
-    lekarium::emptyField(general->Edit6);
-    lekarium::emptyField(general->Edit7);
-    general->Button9->hide();
-    general->Button8->show();
-    general->Label11->setCaption(QString());
-}
-
-// Gas cylinders: nitrous oxide.  Its clear button Button11 belongs to the
-// outer box GroupBox4 and lies exactly over Button10.
-void TForm1::Button10Click()
-{
-    lekarium::guarded(calc::gas::kFailureMessage, [&] {
-        const auto text = calc::gas::nitrousOxide(fieldText(general->Edit8->text()),
-                                                  fieldText(general->Edit9->text()),
-                                                  lekarium::decimalSeparator());
-        general->Label14->setCaption(shown(text));
-        general->Button10->hide();
-        general->Button11->show();
-    });
-}
-
-void TForm1::Button11Click()
-{
-    lekarium::emptyField(general->Edit8);
-    lekarium::emptyField(general->Edit9);
-    general->Button11->hide();
-    general->Button10->show();
-    general->Label14->setCaption(QString());
-}
+void TForm1::Button1Click() { bindings_.compute(general->Button1); }
+void TForm1::Button2Click() { bindings_.compute(general->Button2); }
+void TForm1::Button3Click() { bindings_.clear(general->Button3); }
+void TForm1::Button4Click() { bindings_.compute(general->Button4); }
+void TForm1::Button5Click() { bindings_.clear(general->Button5); }
+void TForm1::Button6Click() { bindings_.compute(general->Button6); }
+void TForm1::Button7Click() { bindings_.clear(general->Button7); }
+void TForm1::Button8Click() { bindings_.compute(general->Button8); }
+void TForm1::Button9Click() { bindings_.clear(general->Button9); }
+void TForm1::Button10Click() { bindings_.compute(general->Button10); }
+void TForm1::Button11Click() { bindings_.clear(general->Button11); }

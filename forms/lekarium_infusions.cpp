@@ -4,37 +4,32 @@
 
 // The infusions tab: dopamine, burn infusion, child dose, and the button that
 // shows the physiological-need window.
-#include "guarded.h"
-#include "infusions.h"
 #include "lekarium.h"
 #include "ofp.h"
-#include "separator.h"
 #include "ui_infusions.h"
 #include "widgets/crlabel.h"
 #include "widgets/ownerdrawcombobox.h"
 
 #include <QPushButton>
 
-using lekarium::fieldText;
-using lekarium::shown;
-
-namespace {
-
-// The dopamine result label as the calculator writes it, stage by stage.
-class DopamineLabel final : public calc::dopamine::Label {
-public:
-    explicit DopamineLabel(lekarium::CrLabel* label) : label_(label) {}
-    std::string caption() const override { return fieldText(label_->caption()); }
-    void setCaption(const std::string& text) override { label_->setCaption(shown(text)); }
-
-private:
-    lekarium::CrLabel* label_;
-};
-
-}  // namespace
-
 void TForm1::connectInfusionsTab()
 {
+    using catalog::Id;
+    // Dopamine: the dose range is the list's item (none: -1).
+    bindings_.add({.calculator = Id::Dopamine,
+                   .fields = {infusions->Edit24, infusions->Edit23, infusions->Edit25},
+                   .choices = {[combo = infusions->ComboBox1] { return combo->currentIndex(); }},
+                   .label = infusions->Label40, .compute = infusions->Button30,
+                   .swap = lekarium::Binding::Swap::ComputeStays});
+    bindings_.add({.calculator = Id::Burn,
+                   .fields = {infusions->Edit27, infusions->Edit28, infusions->Edit26},
+                   .label = infusions->Label44, .compute = infusions->Button31,
+                   .clear = infusions->Button32});
+    bindings_.add({.calculator = Id::ChildDose,
+                   .fields = {infusions->Edit29, infusions->Edit30},
+                   .label = infusions->Label54, .compute = infusions->Button36,
+                   .clear = infusions->Button37});
+
     // One handler for the button and for the user's choice of a dose range.
     connect(infusions->Button30, &QPushButton::clicked, this, &TForm1::Button30Click);
     connect(infusions->ComboBox1, &QComboBox::activated, this, &TForm1::Button30Click);
@@ -47,41 +42,9 @@ void TForm1::connectInfusionsTab()
 
 // Dopamine.  No clear button; the label keeps the stages written before a
 // failure.
-void TForm1::Button30Click()
-{
-    lekarium::guarded(calc::dopamine::kFailureMessage, [&] {
-        DopamineLabel label(infusions->Label40);
-        calc::dopamine::compute(fieldText(infusions->Edit24->text()),
-                                fieldText(infusions->Edit23->text()),
-                                fieldText(infusions->Edit25->text()),
-                                infusions->ComboBox1->currentIndex(), lekarium::decimalSeparator(),
-                                label);
-    });
-}
-
-// Burn infusion.
-void TForm1::Button31Click()
-{
-    lekarium::guarded(calc::burn::kFailureMessage, [&] {
-        const auto text = calc::burn::compute(fieldText(infusions->Edit27->text()),
-                                              fieldText(infusions->Edit28->text()),
-                                              fieldText(infusions->Edit26->text()),
-                                              lekarium::decimalSeparator());
-        infusions->Label44->setCaption(shown(text));
-        infusions->Button31->hide();
-        infusions->Button32->show();
-    });
-}
-
-void TForm1::Button32Click()
-{
-    lekarium::emptyField(infusions->Edit26);
-    lekarium::emptyField(infusions->Edit27);
-    lekarium::emptyField(infusions->Edit28);
-    infusions->Label44->setCaption(QString());
-    infusions->Button32->hide();
-    infusions->Button31->show();
-}
+void TForm1::Button30Click() { bindings_.compute(infusions->Button30); }
+void TForm1::Button31Click() { bindings_.compute(infusions->Button31); }
+void TForm1::Button32Click() { bindings_.clear(infusions->Button32); }
 
 void TForm1::Button33Click()
 {
@@ -91,23 +54,5 @@ void TForm1::Button33Click()
 
 // Child dose.  No guard of its own: a failure goes on to the application's
 // default failure display, and the label and buttons stay as they were.
-void TForm1::Button36Click()
-{
-    lekarium::unguarded([&] {
-        const auto text = calc::childdose::compute(fieldText(infusions->Edit29->text()),
-                                                   fieldText(infusions->Edit30->text()),
-                                                   lekarium::decimalSeparator());
-        infusions->Label54->setCaption(shown(text));
-        infusions->Button36->hide();
-        infusions->Button37->show();
-    });
-}
-
-void TForm1::Button37Click()
-{
-    infusions->Button37->hide();
-    infusions->Button36->show();
-    lekarium::emptyField(infusions->Edit29);
-    lekarium::emptyField(infusions->Edit30);
-    infusions->Label54->setCaption(QString());
-}
+void TForm1::Button36Click() { bindings_.compute(infusions->Button36); }
+void TForm1::Button37Click() { bindings_.clear(infusions->Button37); }

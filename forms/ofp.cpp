@@ -16,7 +16,6 @@
 #include "widgets/keypress.h"
 #include "widgets/labelededit.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <limits>
 
-using lekarium::fieldText;
 using lekarium::shown;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
@@ -56,6 +54,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     auto* keys = new lekarium::KeyPressHook(
         [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
     keys->attach(ui->LabeledEdit1);
+    // The clear gives the field the focus.
+    bindings_.add({.calculator = catalog::Id::FluidNeed, .fields = {ui->LabeledEdit1},
+                   .label = ui->Label1, .compute = ui->Button1, .clear = ui->Button2,
+                   .afterClear = shown(std::string(calc::fluidneed::kPrompt)),
+                   .swap = lekarium::Binding::Swap::ShowClearFirst,
+                   .focusFieldAfterClear = true});
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
@@ -96,31 +100,5 @@ void TForm2::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
     key = calc::keyFilter(key, lekarium::decimalSeparator());
 }
 
-void TForm2::Button1Click()
-{
-    lekarium::guarded(calc::fluidneed::kFailureMessage, [&] {
-        const auto text = calc::fluidneed::compute(fieldText(ui->LabeledEdit1->text()),
-                                                   lekarium::decimalSeparator());
-        ui->Label1->setCaption(shown(text));
-        ui->Button2->show();
-        ui->Button1->hide();
-    });
-}
-
-void TForm2::Button2Click()
-{
-    ui->Button1->show();
-    ui->Button2->hide();
-    ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
-    // No limit of length, as in the main window's fields.
-    ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
-    lekarium::emptyField(ui->LabeledEdit1);
-    ui->LabeledEdit1->setFocus();
-}
-
-void TForm2::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        lekarium::readDecimalSeparator();
-    QWidget::changeEvent(event);
-}
+void TForm2::Button1Click() { bindings_.compute(ui->Button1); }
+void TForm2::Button2Click() { bindings_.clear(ui->Button2); }

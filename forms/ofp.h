@@ -8,6 +8,8 @@
 // stay until the program ends.
 #pragma once
 
+#include "binding.h"
+
 #include <QPoint>
 #include <QWidget>
 #include <memory>
@@ -39,10 +41,10 @@ public:
     void Button2Click();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TForm2> ui;
     bool shownBefore_ = false;
+    lekarium::Bindings bindings_;
 };

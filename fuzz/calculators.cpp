@@ -2,16 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fuzz target: every calculator of the command-line tool's registry (each
-// cli::Command with its fields, choices and run), from arbitrary field texts
-// and choices.  A calculator added to tools/commands/ is fuzzed without an
-// edit here.
+// Fuzz target: every calculator of the table (catalog/, each entry with its
+// fields, choices and run), from arbitrary field texts and choices.  A
+// calculator added to the table is fuzzed without an edit here.
 //
 // Input, lines separated by '\n' (the corpus files are readable), or by the
 // record separator (30) when the input starts with one, so that field texts
 // can hold line breaks:
-//   1. the command's name; a name not in the registry chooses the command by
-//      its bytes' sum, so that every input runs one;
+//   1. the calculator's name; a name not in the table chooses the calculator
+//      by its bytes' sum, so that every input runs one;
 //   2. options: the first byte is the separator (',', '.' and the other
 //      punctuation of ASCII but the signs as themselves, another byte by its
 //      lowest bit: 0 comma, 1 full stop); byte k+1 chooses
@@ -26,19 +25,19 @@
 // Checked for each run:
 //   - run returns: no exception leaves it (a calc::FloatError escaping, or any
 //     other exception, is a finding, and so is a crash under the sanitizers);
-//   - every failure that the guard catches is a calc::FloatError of one of the
+//   - every failure that the run reports is a calc::FloatError of one of the
 //     four kinds, with that kind's own message (invalid number text: the
-//     text of one of the fields), and the run reports it: a failure message;
+//     text of one of the fields), and comes with a failure message;
 //   - the outcome is either a label text (not empty) and no message, or a
 //     message that is one of the program's own: a calculator's failure
-//     message (from the k...Failure constants of calc/*.h) or the default
-//     failure display's text for the failure;
+//     message (from the table's list of them) or the default failure
+//     display's text for the failure;
 //   - the texts are valid UTF-8 when the fields are, and a label never shows
 //     "nan" or "inf";
 //   - running again gives the same outcome (no hidden state);
 //   - the outcome is the plain exact evaluation's, and the formula keeps its
-//     properties (fuzz/properties.h).
-#include "cli.h"
+//     properties (tests/calc/properties.h).
+#include "catalog.h"
 #include "fuzz.h"
 #include "programtexts.h"
 #include "properties.h"
@@ -56,8 +55,8 @@ using reliability::printable;
 const std::vector<std::string>& ownMessages()
 {
     static const std::vector<std::string> messages = [] {
-        auto m = reliability::failureMessages();
-        FUZZ_CHECK(!m.empty(), "no failure messages found in " LEKARIUM_CALC_SOURCE_DIR "/*.h");
+        auto m = catalog::failureMessages();
+        FUZZ_CHECK(!m.empty(), "no failure messages in the table of calculators");
         return m;
     }();
     return messages;
@@ -83,8 +82,8 @@ std::size_t choiceIndex(unsigned char c, std::size_t count)
 }
 
 struct Run {
-    const cli::Command* command = nullptr;
-    cli::Inputs inputs;
+    const catalog::Calculator* command = nullptr;
+    catalog::Inputs inputs;
     std::vector<std::string> fieldTexts;
 };
 
@@ -110,7 +109,7 @@ Run decode(std::string_view data)
             break;
         start = end + 1;
     }
-    const auto& all = cli::commands();
+    const auto& all = catalog::calculators();
     Run run;
     for (const auto& c : all)
         if (c.name == lines[0])
@@ -133,11 +132,11 @@ Run decode(std::string_view data)
         const std::size_t index = k + 1 < options.size()
                                       ? choiceIndex(static_cast<unsigned char>(options[k + 1]), choice.values.size())
                                       : 0;
-        run.inputs.choices[choice.name] = choice.values[index];
+        run.inputs.choices.push_back(static_cast<int>(index));
     }
     for (std::size_t k = 0; k < run.command->fields.size(); ++k) {
         const std::string text(k + 2 < lines.size() ? lines[k + 2] : std::string_view());
-        run.inputs.fields[run.command->fields[k]] = text;
+        run.inputs.fields.push_back(text);
         run.fieldTexts.push_back(text);
     }
     return run;
@@ -145,11 +144,12 @@ Run decode(std::string_view data)
 
 std::string describe(const Run& run)
 {
-    std::string s = run.command->name;
-    for (const auto& [name, value] : run.inputs.choices)
-        s += " --" + name + "=" + value;
-    for (const auto& field : run.command->fields)
-        s += " --" + field + "='" + printable(run.inputs.field(field)) + "'";
+    const catalog::Calculator& c = *run.command;
+    std::string s = c.name;
+    for (std::size_t k = 0; k < c.choices.size(); ++k)
+        s += " --" + c.choices[k].name + "=" + c.choices[k].values[static_cast<std::size_t>(run.inputs.choice(k))];
+    for (std::size_t k = 0; k < c.fields.size(); ++k)
+        s += " --" + c.fields[k] + "='" + printable(run.inputs.field(k)) + "'";
     return s + " --separator=" + run.inputs.separator;
 }
 
@@ -164,20 +164,11 @@ std::string ownMessageOf(calc::FailureKind kind)
     return "?";
 }
 
-struct Observed {
-    int count = 0;
-    std::string message;
-};
-Observed* observing = nullptr;
-
-cli::Outcome runOnce(const Run& run, Observed& observed)
+catalog::Outcome runOnce(const Run& run)
 {
     const auto what = [&] { return describe(run); };
-    observing = &observed;
     try {
-        cli::Outcome out = run.command->run(run.inputs);
-        observing = nullptr;
-        return out;
+        return run.command->run(run.inputs);
     } catch (const calc::FloatError& e) {
         fuzz::finding("a failure left the calculator unreported (" + e.message() + "): " + what());
     } catch (const std::exception& e) {
@@ -191,37 +182,26 @@ cli::Outcome runOnce(const Run& run, Observed& observed)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool installed = [] {
-        cli::setFailureObserver([](const calc::FloatError& e) {
-            if (!observing)
-                fuzz::finding("a failure was observed outside a run: " + e.message());
-            ++observing->count;
-            observing->message = e.message();
-            const auto kind = e.kind();
-            FUZZ_CHECK(kind == calc::FailureKind::InvalidNumberText || kind == calc::FailureKind::DivisionByZero
-                           || kind == calc::FailureKind::InvalidOperation || kind == calc::FailureKind::Overflow,
-                       "a failure of an unknown kind " + std::to_string(static_cast<int>(kind)));
-            if (kind != calc::FailureKind::InvalidNumberText)
-                FUZZ_CHECK(e.message() == ownMessageOf(kind), "a failure with another kind's message: " + e.message());
-        });
-        return true;
-    }();
-    (void)installed;
-    if (cli::commands().empty())
+    if (catalog::calculators().empty())
         return 0;
 
     const Run run = decode(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto what = [&] { return describe(run); };
 
-    Observed observed;
-    const cli::Outcome out = runOnce(run, observed);
+    const catalog::Outcome out = runOnce(run);
 
-    FUZZ_CHECK(observed.count <= 1, "one run caught more than one failure: " + what());
-    if (observed.count == 1) {
+    if (out.failure) {
+        const auto kind = out.failure->kind();
+        const std::string& message = out.failure->message();
+        FUZZ_CHECK(kind == calc::FailureKind::InvalidNumberText || kind == calc::FailureKind::DivisionByZero
+                       || kind == calc::FailureKind::InvalidOperation || kind == calc::FailureKind::Overflow,
+                   "a failure of an unknown kind " + std::to_string(static_cast<int>(kind)));
+        if (kind != calc::FailureKind::InvalidNumberText)
+            FUZZ_CHECK(message == ownMessageOf(kind), "a failure with another kind's message: " + message);
         FUZZ_CHECK(!out.message.empty(), "a failure reported as a success: " + what());
-        if (observed.message.front() == '\'')
-            FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(observed.message), run.fieldTexts),
-                       "invalid number text naming no field's text: '" + printable(observed.message) + "': " + what());
+        if (message.front() == '\'')
+            FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(message), run.fieldTexts),
+                       "invalid number text naming no field's text: '" + printable(message) + "': " + what());
     }
     FUZZ_CHECK(!out.message.empty() || !out.label.empty(), "a success with an empty label: " + what());
     if (!out.message.empty()) {
@@ -229,8 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool isOwn = std::find(own.begin(), own.end(), out.message) != own.end();
         FUZZ_CHECK(isOwn || reliability::isDefaultFailureText(out.message, run.fieldTexts),
                    "a message that is not one of the program's: '" + printable(out.message) + "': " + what());
-        if (observed.count == 1 && !isOwn)
-            FUZZ_CHECK(out.message == calc::defaultFailureText(observed.message),
+        FUZZ_CHECK(out.failure, "a message without a failure: " + what());
+        if (!isOwn)
+            FUZZ_CHECK(out.message == calc::defaultFailureText(out.failure->message()),
                        "the default failure display shows another failure's text: " + what());
     }
 
@@ -243,13 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!showsNanOrInf(out.label), "a label showing nan or inf: '" + printable(out.label) + "': " + what());
 
     properties::Run plain{run.command->name, run.fieldTexts, {}, run.inputs.separator};
-    if (!run.inputs.choices.empty())
-        plain.choice = run.inputs.choices.begin()->second;
+    if (!run.command->choices.empty())
+        plain.choice = run.command->choices[0].values[static_cast<std::size_t>(run.inputs.choice(0))];
     for (const std::string& broken : properties::check(plain, {out.label, out.message}))
         fuzz::finding(broken + ": " + what());
 
-    Observed again;
-    const cli::Outcome second = runOnce(run, again);
+    const catalog::Outcome second = runOnce(run);
     FUZZ_CHECK(second.label == out.label && second.message == out.message,
                "a second run gives another outcome: " + what());
     return 0;

@@ -29,7 +29,7 @@
 //   - NAME --help (anywhere after NAME) and the bare flags print on stdout only;
 //   - stderr is valid UTF-8 when every argument is.
 #include "arguments.h"
-#include "cli.h"
+#include "catalog.h"
 #include "fuzz.h"
 #include "programtexts.h"
 
@@ -62,8 +62,8 @@ std::string printed(std::string text)
 // run on the inputs read.
 struct Model {
     enum { Usage, Flag, Help, Run } kind = Usage;
-    const cli::Command* command = nullptr;
-    cli::Inputs inputs;
+    const catalog::Calculator* command = nullptr;
+    catalog::Inputs inputs;
 };
 
 Model model(const std::vector<std::string>& args)
@@ -76,7 +76,7 @@ Model model(const std::vector<std::string>& args)
         m.kind = args.size() == 1 ? Model::Flag : Model::Usage;
         return m;
     }
-    for (const auto& c : cli::commands())
+    for (const auto& c : catalog::calculators())
         if (c.name == args[0])
             m.command = &c;
     if (!m.command)
@@ -86,11 +86,12 @@ Model model(const std::vector<std::string>& args)
         m.kind = Model::Help;
         return m;
     }
-    const cli::Command& c = *m.command;
+    const catalog::Calculator& c = *m.command;
     std::set<std::string> given;
     m.inputs.separator = kLocaleSeparator;
+    m.inputs.fields.resize(c.fields.size());
     for (const auto& ch : c.choices)
-        m.inputs.choices[ch.name] = ch.values.front();
+        m.inputs.choices.push_back(std::max(ch.start, 0));
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& a = args[k];
         const auto eq = a.find('=');
@@ -104,18 +105,22 @@ Model model(const std::vector<std::string>& args)
             if (!separatorAllowed(value))
                 return m;
             m.inputs.separator = value[0];
-        } else if (std::count(c.fields.begin(), c.fields.end(), name)) {
-            m.inputs.fields[name] = value;
+        } else if (const auto f = std::find(c.fields.begin(), c.fields.end(), name); f != c.fields.end()) {
+            m.inputs.fields[static_cast<std::size_t>(f - c.fields.begin())] = value;
         } else {
             const auto ch = std::find_if(c.choices.begin(), c.choices.end(),
-                                         [&](const cli::Choice& x) { return x.name == name; });
-            if (ch == c.choices.end() || !std::count(ch->values.begin(), ch->values.end(), value))
+                                         [&](const catalog::Choice& x) { return x.name == name; });
+            if (ch == c.choices.end())
                 return m;
-            m.inputs.choices[name] = value;
+            const auto item = std::find(ch->values.begin(), ch->values.end(), value);
+            if (item == ch->values.end())
+                return m;
+            m.inputs.choices[static_cast<std::size_t>(ch - c.choices.begin())]
+                = static_cast<int>(item - ch->values.begin());
         }
     }
     for (const auto& ch : c.choices)
-        if (ch.required && !given.count(ch.name))
+        if (ch.start < 0 && !given.count(ch.name))
             return m;
     m.kind = Model::Run;
     return m;
@@ -175,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        "another help than the calculator's: " + what());
     }
     if (m.kind == Model::Run) {
-        const cli::Outcome expected = m.command->run(m.inputs);
+        const catalog::Outcome expected = m.command->run(m.inputs);
         FUZZ_CHECK(reply.out == printed(expected.label), "stdout '" + printable(reply.out) + "', the calculator shows '"
                                                              + printable(expected.label) + "': " + what());
         FUZZ_CHECK(reply.status == (expected.message.empty() ? cli::kSuccess : cli::kCalculatorFailure),

@@ -4,12 +4,11 @@
 
 #include "arguments.h"
 
-#include "cli.h"
+#include "catalog.h"
 #include "lekarium_version.h"
 #include "selftest.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -81,7 +80,7 @@ std::string printed(const std::string& text)
     return out + '\n';
 }
 
-std::string alternatives(const Choice& choice)
+std::string alternatives(const catalog::Choice& choice)
 {
     std::string text;
     for (std::size_t k = 0; k < choice.values.size(); ++k)
@@ -92,7 +91,7 @@ std::string alternatives(const Choice& choice)
 std::string list()
 {
     std::string out;
-    for (const auto& c : commands()) {
+    for (const auto& c : catalog::calculators()) {
         out += c.name;
         for (const auto& f : c.fields)
             out += " --" + f + "=TEXT";
@@ -103,13 +102,13 @@ std::string list()
     return out;
 }
 
-std::string commandHelp(const Command& command)
+std::string commandHelp(const catalog::Calculator& command)
 {
     std::string out = "usage: lekarium-calc " + command.name;
     for (const auto& f : command.fields)
         out += " [--" + f + "=TEXT]";
     for (const auto& ch : command.choices)
-        out += ch.required ? " --" + ch.name + '=' + alternatives(ch)
+        out += ch.start < 0 ? " --" + ch.name + '=' + alternatives(ch)
                            : " [--" + ch.name + '=' + alternatives(ch) + ']';
     out += " [--separator=C]\n";
     if (!command.fields.empty()) {
@@ -121,8 +120,9 @@ std::string commandHelp(const Command& command)
         out += "\nChoices:\n";
         for (const auto& ch : command.choices) {
             out += "  --" + ch.name + '=' + alternatives(ch)
-                   + (ch.required ? "  no default: the window starts with none chosen\n"
-                                  : "  default: " + ch.values.front() + ", as the window starts\n");
+                   + (ch.start < 0 ? "  no default: the window starts with none chosen\n"
+                                  : "  default: " + ch.values[static_cast<std::size_t>(ch.start)]
+                                        + ", as the window starts\n");
             std::size_t width = 0;
             for (const auto& v : ch.values)
                 width = std::max(width, v.size());
@@ -135,14 +135,6 @@ std::string commandHelp(const Command& command)
            "  --separator=C  default: the locale's (LC_NUMERIC), the full stop when that\n"
            "                 cannot be read\n";
     return out;
-}
-
-const Command* commandNamed(std::string_view name)
-{
-    for (const auto& c : commands())
-        if (c.name == name)
-            return &c;
-    return nullptr;
 }
 
 }  // namespace
@@ -183,11 +175,11 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
                     " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")\n",
                     {}};
         std::ostringstream report;
-        const int failed = selftest::run(selftest::examples(), commands(), report, LEKARIUM_VERSION);
+        const int failed = selftest::run(catalog::calculators(), report, LEKARIUM_VERSION);
         return {failed ? kCalculatorFailure : kSuccess, report.str(), {}};
     }
 
-    const Command* command = commandNamed(first);
+    const catalog::Calculator* command = catalog::find(first);
     if (!command)
         return usage("unknown calculator " + quoted(first));
     const std::string commandHelpLine = "lekarium-calc " + command->name + " --help";
@@ -195,10 +187,8 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
         if (args[k] == "--help" || args[k] == "-h")
             return {kSuccess, commandHelp(*command), {}};
 
-    Inputs in;
-    for (const auto& ch : command->choices)
-        in.choices[ch.name] = ch.values.front();
-    std::set<std::string> given;
+    catalog::Binder binder(*command);
+    char separator = 0;
     bool separatorGiven = false;
 
     for (std::size_t k = 1; k < args.size(); ++k) {
@@ -209,42 +199,43 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
         const std::string name(arg.substr(2, eq - 2));
         const std::string value(arg.substr(eq + 1));
 
-        const bool field = std::find(command->fields.begin(), command->fields.end(), name)
-                           != command->fields.end();
-        const auto choice = std::find_if(command->choices.begin(), command->choices.end(),
-                                         [&](const Choice& c) { return c.name == name; });
-        if (name != "separator" && !field && choice == command->choices.end())
-            return usage("unknown option " + quoted("--" + name) + " for " + command->name,
-                         commandHelpLine);
-        if (!given.insert(name).second)
-            return usage("--" + name + " given twice", commandHelpLine);
-
         if (name == "separator") {
+            if (separatorGiven)
+                return usage("--" + name + " given twice", commandHelpLine);
             if (value.size() != 1)
                 return usage("--separator takes one ASCII character, got " + quoted(value),
                              commandHelpLine);
             const std::string refusal = separatorRefusal(static_cast<unsigned char>(value[0]));
             if (!refusal.empty())
                 return usage("--separator cannot be " + quoted(value) + ": " + refusal, commandHelpLine);
-            in.separator = value[0];
+            separator = value[0];
             separatorGiven = true;
-        } else if (field) {
-            in.fields[name] = value;
-        } else {
-            if (std::find(choice->values.begin(), choice->values.end(), value) == choice->values.end())
-                return usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
-                                 + alternatives(*choice),
-                             commandHelpLine);
-            in.choices[name] = value;
+            continue;
+        }
+        switch (binder.add(name, value)) {
+        case catalog::Binder::Refusal::None:
+            break;
+        case catalog::Binder::Refusal::UnknownOption:
+            return usage("unknown option " + quoted("--" + name) + " for " + command->name,
+                         commandHelpLine);
+        case catalog::Binder::Refusal::GivenTwice:
+            return usage("--" + name + " given twice", commandHelpLine);
+        case catalog::Binder::Refusal::BadValue: {
+            const auto& choices = command->choices;
+            const auto choice = std::find_if(choices.begin(), choices.end(),
+                                             [&](const catalog::Choice& c) { return c.name == name; });
+            return usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
+                             + alternatives(*choice),
+                         commandHelpLine);
+        }
         }
     }
-    for (const auto& ch : command->choices)
-        if (ch.required && !given.count(ch.name))
-            return usage(command->name + " needs --" + ch.name + '=' + alternatives(ch), commandHelpLine);
-    if (!separatorGiven)
-        in.separator = localeSeparator();
+    if (const catalog::Choice* ch = binder.missingChoice())
+        return usage(command->name + " needs --" + ch->name + '=' + alternatives(*ch), commandHelpLine);
+    catalog::Inputs in = binder.inputs();
+    in.separator = separatorGiven ? separator : localeSeparator();
 
-    const Outcome outcome = command->run(in);
+    const catalog::Outcome outcome = command->run(in);
     if (outcome.message.empty())
         return {kSuccess, printed(outcome.label), {}};
     return {kCalculatorFailure, printed(outcome.label), printed(outcome.message)};

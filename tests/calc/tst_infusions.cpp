@@ -12,19 +12,11 @@
 
 namespace {
 
-// The result label: keeps what the calculator wrote, as the window's label does.
-class TextLabel final : public calc::dopamine::Label {
-public:
-    explicit TextLabel(std::string start = {}) : text(std::move(start)) {}
-    std::string caption() const override { return text; }
-    void setCaption(const std::string& t) override
-    {
-        text = t;
-        ++writes;
-    }
-    std::string text;
-    int writes = 0;
-};
+// What the result label shows after a dopamine compute, when it showed `before`.
+QString shownAfter(const calc::dopamine::Stages& stages, const std::string& before)
+{
+    return QString::fromStdString(stages.shownOver(before));
+}
 
 const QString kRate = " ml приготовленного р-ра в мин ) или ";
 
@@ -106,13 +98,11 @@ void Infusions::dopamine()
     QFETCH(int, range);
     QFETCH(char, separator);
     QFETCH(QString, text);
-    // Stage 1 replaces whatever the label held, so a second run gives the same.
-    TextLabel label("earlier text");
-    for (int run = 0; run < 2; ++run) {
-        calc::dopamine::compute(s(mass), s(ampoule), s(solvent), range, separator, label);
-        QCOMPARE(QString::fromStdString(label.text), text);
-    }
-    QCOMPARE(label.writes, 6);
+    // Stage 1 replaces whatever the label held.
+    const auto stages = calc::dopamine::compute(s(mass), s(ampoule), s(solvent), range, separator);
+    QVERIFY(!stages.failure);
+    QCOMPARE(shownAfter(stages, "earlier text"), text);
+    QCOMPARE(stages.written, 3);
 }
 
 void Infusions::dopamineFailureKeepsStagesWritten_data()
@@ -143,10 +133,9 @@ void Infusions::dopamineFailureKeepsStagesWritten()
     QFETCH(QString, ampoule);
     QFETCH(QString, solvent);
     QFETCH(QString, left);
-    TextLabel label("earlier text");
-    QVERIFY_THROWS_EXCEPTION(calc::FloatError, calc::dopamine::compute(s(mass), s(ampoule),
-                                                                       s(solvent), 0, ',', label));
-    QCOMPARE(QString::fromStdString(label.text), left);
+    const auto stages = calc::dopamine::compute(s(mass), s(ampoule), s(solvent), 0, ',');
+    QVERIFY(stages.failure);
+    QCOMPARE(shownAfter(stages, "earlier text"), left);
 }
 
 void Infusions::dopamineRangesAndNoSelection()
@@ -157,9 +146,7 @@ void Infusions::dopamineRangesAndNoSelection()
              QString("высокая 10,5-21,5мкг/кг/мин"));
     // No item selected: both doses 0.
     for (int index : {-1, 3}) {
-        TextLabel label;
-        calc::dopamine::compute("70", "200", "50", index, ',', label);
-        QCOMPARE(QString::fromStdString(label.text),
+        QCOMPARE(shownAfter(calc::dopamine::compute("70", "200", "50", index, ','), {}),
                  stage1("4000") + stage2("0", "0", "0") + stage3("0", "0", "0"));
     }
 }

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every calculator over its whole domain against the plain exact evaluation
-// and the properties of its formula (fuzz/properties.h): each field swept
+// and the properties of its formula (properties.h): each field swept
 // over low, typical and high values and over texts the reader must refuse,
 // the others held at typical values, for every choice and both separators;
 // then random runs from a fixed seed.  A fault that hides in one range of an

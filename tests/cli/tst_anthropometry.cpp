@@ -3,26 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // lekarium-calc for the adults and children sheets and the airway look-ups.
-#include <QProcess>
+#include "lekariumcalc.h"
+
 #include <QTest>
 
-namespace {
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run calc(const QStringList& args)
-{
-    QProcess p;
-    p.start(LEKARIUM_CALC_PATH, args);
-    if (!p.waitForFinished(10000))
-        qFatal("lekarium-calc did not finish");
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-}  // namespace
+using clitest::Run;
+using clitest::calc;
 
 class AnthropometryCli : public QObject {
     Q_OBJECT

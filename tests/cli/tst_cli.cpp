@@ -3,32 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // lekarium-calc run as a process: what it prints, where, and its exit status.
+#include "lekariumcalc.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
+using clitest::Run;
+using clitest::calc;
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Run calc(const QStringList& args, const QString& lcAll = "C.UTF-8")
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("LANG");
-    env.remove("LC_NUMERIC");
-    env.insert("LC_ALL", lcAll);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The names in the order of the window's tabs.
 const QStringList kWindowOrder{
@@ -110,7 +93,7 @@ void Cli::result()
     const Run r = calc(args, lcAll);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out, out);
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.status, 0);
 }
 
 // stdout: the result label's start text; stderr: the window's message.
@@ -143,7 +126,7 @@ void Cli::calculatorFailure()
     const Run r = calc(args);
     QCOMPARE(r.out, out);
     QCOMPARE(r.err, err);
-    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.status, 1);
 }
 
 void Cli::usageError_data()
@@ -188,7 +171,7 @@ void Cli::usageError()
 {
     QFETCH(QStringList, args);
     const Run r = calc(args);
-    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.startsWith("lekarium-calc: "), qPrintable(r.err));
     QCOMPARE(r.err.count('\n'), 1);
@@ -198,7 +181,7 @@ void Cli::usageError()
 void Cli::list()
 {
     const Run r = calc({"--list"});
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     for (const char* expected :
@@ -219,7 +202,7 @@ void Cli::help()
 {
     for (const char* flag : {"--help", "-h"}) {
         const Run r = calc({flag});
-        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.status, 0);
         QVERIFY(r.out.startsWith("usage: lekarium-calc NAME"));
         QVERIFY(r.out.contains("--list"));
         QCOMPARE(r.err, QString());
@@ -256,7 +239,7 @@ void Cli::calculatorHelp()
     QFETCH(QStringList, args);
     QFETCH(QStringList, lines);
     const Run r = calc(args);
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     const QStringList out = r.out.split('\n');
     qsizetype at = -1;
@@ -273,7 +256,7 @@ void Cli::everyCalculatorHasHelp()
     for (const QString& line : calc({"--list"}).out.split('\n', Qt::SkipEmptyParts)) {
         const QString name = line.section(' ', 0, 0);
         const Run r = calc({name, "--help"});
-        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.status, 0);
         QVERIFY2(r.out.startsWith("usage: lekarium-calc " + name + ' '), qPrintable(r.out));
         QStringList fields;
         for (const QString& option : line.split(' ').mid(1))
@@ -305,17 +288,17 @@ void Cli::fieldsInTheirOwnOrder()
         QStringList reversed(options.rbegin(), options.rend());
         const Run inOrder = calc(QStringList{name, "--separator=,"} + options);
         const Run backwards = calc(QStringList{name} + reversed + QStringList{"--separator=,"});
-        QVERIFY2(inOrder.exitCode == 0 || inOrder.exitCode == 1, qPrintable(name));
+        QVERIFY2(inOrder.status == 0 || inOrder.status == 1, qPrintable(name));
         QCOMPARE(backwards.out, inOrder.out);
         QCOMPARE(backwards.err, inOrder.err);
-        QCOMPARE(backwards.exitCode, inOrder.exitCode);
+        QCOMPARE(backwards.status, inOrder.status);
         ++compared;
     }
     QVERIFY(compared >= 12);
 
     const Run dose = calc({"child-dose", "--age=x", "--dose=y"});
     QCOMPARE(dose.err, QString("'y' is not a valid floating point value.\n"));
-    QCOMPARE(dose.exitCode, 1);
+    QCOMPARE(dose.status, 1);
 }
 
 // A result that cannot be written is no success: status 3 and, where stderr

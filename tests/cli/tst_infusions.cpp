@@ -4,7 +4,8 @@
 
 // lekarium-calc prints what the infusions tab and the physiological-need window
 // would show.
-#include <QProcess>
+#include "lekariumcalc.h"
+
 #include <QTest>
 
 class InfusionsCli : public QObject {
@@ -73,12 +74,10 @@ void InfusionsCli::run()
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(int, status);
-    QProcess p;
-    p.start(LEKARIUM_CALC_PATH, args);
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), out);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
-    QCOMPARE(p.exitCode(), status);
+    const clitest::Run r = clitest::calc(args);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.status, status);
 }
 
 QTEST_GUILESS_MAIN(InfusionsCli)

@@ -2,40 +2,49 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// lekarium-calc --self-test and --version; the self-test's runner on commands
-// of this test's own, so that every way of failing is seen to fail.
+// lekarium-calc --self-test and --version; the self-test's runner on
+// calculators of this test's own, so that every way of failing is seen to fail.
 #include "lekarium_version.h"
 #include "selftest.h"
 
-#include <QProcess>
+#include "lekariumcalc.h"
+
 #include <QTest>
 
 #include <sstream>
 
 namespace {
 
-struct Run {
-    QStringList out;
-    QString err;
-    int status = -1;
-};
+using clitest::lines;
 
-Run tool(const QStringList& args)
+clitest::Run tool(const QStringList& args) { return clitest::calc(args); }
+
+// A calculator that shows `label` and, when `message` is not empty, fails
+// with it.
+catalog::Calculator fixed(const std::string& label, const std::string& message,
+                          std::vector<catalog::Example> examples)
 {
-    QProcess p;
-    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
-    p.waitForFinished(60000);
-    Run r;
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return r;
+    catalog::Calculator c{catalog::Id::Temperature, "calc", "", {"value"}, {{"to", {"a", "b"}}}};
+    c.failureMessage = message;
+    c.examples = std::move(examples);
+    c.work = [=](const catalog::Inputs&, catalog::Outcome& out) {
+        out.write(label);
+        if (!message.empty())
+            throw calc::FloatError(calc::FailureKind::Overflow);
+    };
+    return c;
 }
 
-cli::Command fixed(const std::string& name, const std::string& label, const std::string& message = {})
+// A calculator that shows its fields, its choice and the separator.
+catalog::Calculator echo(const std::string& name, std::vector<catalog::Example> examples)
 {
-    return {name, {"value"}, {{"to", {"a", "b"}}},
-            [=](const cli::Inputs&) { return cli::Outcome{label, message}; }};
+    catalog::Calculator c{catalog::Id::Temperature, name, "", {"value", "other"}, {{"to", {"a", "b"}}}};
+    c.examples = std::move(examples);
+    c.work = [](const catalog::Inputs& in, catalog::Outcome& out) {
+        out.write(std::string(in.field(0)) + "|" + std::string(in.field(1)) + "|"
+                  + (in.choice(0) ? "b" : "a") + "|" + in.separator);
+    };
+    return c;
 }
 
 }  // namespace
@@ -52,18 +61,18 @@ private slots:
 
 void SelfTest::everyCalculatorPasses()
 {
-    const Run r = tool({"--self-test"});
+    const auto r = tool({"--self-test"});
     QCOMPARE(r.err, QString());
-    QVERIFY(!r.out.isEmpty());
-    QCOMPARE(r.out.last(), QString("21 passed, 0 failed (lekarium-calc " LEKARIUM_VERSION ")"));
+    const QStringList out = lines(r.out);
+    QVERIFY(!out.isEmpty());
+    // Every calculator that --list names passes, one line each, in its order.
+    const QStringList listed = clitest::listedNames();
+    QVERIFY(listed.size() > 1);
+    QCOMPARE(out.last(), QString("%1 passed, 0 failed (lekarium-calc " LEKARIUM_VERSION ")").arg(listed.size()));
     QCOMPARE(r.status, 0);
 
-    // One line per calculator, in the order of --list, none left out.
-    QStringList listed;
-    for (const QString& line : tool({"--list"}).out)
-        listed << line.section(' ', 0, 0);
     QStringList tested;
-    for (const QString& line : r.out.mid(0, r.out.size() - 1)) {
+    for (const QString& line : out.mid(0, out.size() - 1)) {
         QVERIFY2(line.startsWith("ok    "), qPrintable(line));
         tested << line.mid(6).section(' ', 0, 0);
     }
@@ -72,8 +81,8 @@ void SelfTest::everyCalculatorPasses()
 
 void SelfTest::version()
 {
-    const Run r = tool({"--version"});
-    QCOMPARE(r.out, QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
+    const auto r = tool({"--version"});
+    QCOMPARE(lines(r.out), QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
     QCOMPARE(r.status, 0);
 }
 
@@ -97,11 +106,9 @@ void SelfTest::failuresAreReported()
     QFETCH(std::string, label);
     QFETCH(std::string, message);
     QFETCH(QString, expectedLine);
-    const std::vector<selftest::Calculator> table{
-        {"calc", {{{{"value", "1"}, {"to", "b"}}, "a\rb", ""}}},
-    };
     std::ostringstream out;
-    const int failed = selftest::run(table, {fixed("calc", label, message)}, out, "9.9");
+    const int failed = selftest::run({fixed(label, message, {{{{"value", "1"}, {"to", "b"}}, "a\rb", ""}})},
+                                     out, "9.9");
     const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
     const bool passes = expectedLine.startsWith("ok");
     QCOMPARE(lines, (QStringList{expectedLine, passes ? "1 passed, 0 failed (lekarium-calc 9.9)"
@@ -109,36 +116,28 @@ void SelfTest::failuresAreReported()
     QCOMPARE(failed, passes ? 0 : 1);
 }
 
-// The runner gives the command the example's fields and choices, the defaults
-// for the rest and the comma; a calculator missing or an option it does not
-// know is a failure, and one failing example fails the calculator.
+// The runner gives the calculator the example's fields and choices, the
+// defaults for the rest and the comma; an option it does not know is a
+// failure, one failing example fails the calculator, and so does a calculator
+// without examples.
 void SelfTest::inputsReachTheCommand()
 {
-    cli::Command echo{"echo", {"value", "other"}, {{"to", {"a", "b"}}}, [](const cli::Inputs& in) {
-                          const auto field = [&](const std::string& name) {
-                              const auto it = in.fields.find(name);
-                              return it == in.fields.end() ? std::string() : it->second;
-                          };
-                          return cli::Outcome{field("value") + "|" + field("other") + "|"
-                                                  + in.choices.at("to") + "|" + in.separator,
-                                              {}};
-                      }};
-    const std::vector<selftest::Calculator> table{
-        {"echo", {{{{"value", "1,5"}}, "1,5||a|,", ""}, {{{"to", "b"}, {"other", "x"}}, "|x|b|,", ""}}},
-        {"echo", {{{{"value", "1"}}, "1||a|,", ""}, {{{"value", "2"}}, "wrong", ""}}},
-        {"echo", {{{{"unknown", "1"}}, "", ""}}},
-        {"echo", {{{{"to", "c"}}, "", ""}}},
-        {"missing", {{{}, "", ""}}},
+    const std::vector<catalog::Calculator> table{
+        echo("echo", {{{{"value", "1,5"}}, "1,5||a|,", ""}, {{{"to", "b"}, {"other", "x"}}, "|x|b|,", ""}}),
+        echo("echo", {{{{"value", "1"}}, "1||a|,", ""}, {{{"value", "2"}}, "wrong", ""}}),
+        echo("echo", {{{{"unknown", "1"}}, "", ""}}),
+        echo("echo", {{{{"to", "c"}}, "", ""}}),
+        echo("missing", {}),
     };
     std::ostringstream out;
-    const int failed = selftest::run(table, {echo}, out, "9.9");
+    const int failed = selftest::run(table, out, "9.9");
     const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{
                         "ok    echo                 2 examples",
                         "FAIL  echo                 --value=2: got \"2||a|,\", expected \"wrong\"",
                         "FAIL  echo                 --unknown=1: no option --unknown=1",
                         "FAIL  echo                 --to=c: no option --to=c",
-                        "FAIL  missing              not available",
+                        "FAIL  missing              no worked examples",
                         "1 passed, 4 failed (lekarium-calc 9.9)",
                     }));
     QCOMPARE(failed, 4);

@@ -10,7 +10,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
+#include "lekariumcalc.h"
+
 #include <QRegularExpression>
 
 #include <vector>
@@ -19,19 +20,9 @@ using namespace formtest;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-};
+using clitest::Run;
 
-Run tool(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
-}
+Run tool(const QStringList& args) { return clitest::calc(args); }
 
 // A label's text as lekarium-calc prints it.
 QString printed(QWidget* window, const QString& label)

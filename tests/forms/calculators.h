@@ -15,6 +15,7 @@
 
 #include "airway.h"
 #include "anthropometry.h"
+#include "catalog.h"
 #include "fluidneed.h"
 #include "gas.h"
 #include "infusions.h"
@@ -46,6 +47,7 @@ struct CalculatorControls {
     QString startText;    // the label while ready, at start
     QString clearedText;  // the label after a clear
     QString failure;      // its own message; empty: the default failure display
+    QStringList filling = {};   // field texts with which it computes a result
 };
 
 inline const std::vector<CalculatorControls>& calculators()
@@ -56,46 +58,64 @@ inline const std::vector<CalculatorControls>& calculators()
     static const std::vector<CalculatorControls> table = {
         // The general tab.
         {"temperature", "Form1", {"Edit1"}, {"Button1", "Button2"}, "Button3", "Label1", {}, "", "",
-         "Че считать?! Цифры где?"},
+         "Че считать?! Цифры где?",
+         {"100"}},
         {"solution-mg", "Form1", {"Edit2", "Edit3"}, {"Button4"}, "Button5", "Label3", {},
-         solutionPrompt + " ", solutionPrompt, "а цифры кто кто вводить будет?!"},
+         solutionPrompt + " ", solutionPrompt, "а цифры кто кто вводить будет?!",
+         {"5", "30"}},
         {"solution-percent", "Form1", {"Edit4", "Edit5"}, {"Button6"}, "Button7", "Label8", {},
-         solutionPrompt, solutionPrompt, "не оставляйте поля ввода пустыми!"},
+         solutionPrompt, solutionPrompt, "не оставляйте поля ввода пустыми!",
+         {"500", "10"}},
         {"oxygen", "Form1", {"Edit6", "Edit7"}, {"Button8"}, "Button9", "Label11", {}, "", "",
-         "введите цифры плиз!"},
+         "введите цифры плиз!",
+         {"150", "40"}},
         {"nitrous-oxide", "Form1", {"Edit8", "Edit9"}, {"Button10"}, "Button11", "Label14", {}, "", "",
-         "введите цифры плиз!"},
+         "введите цифры плиз!",
+         {"20", "15"}},
         // The adults sheet.
         {"body-mass", "Form1", {"Edit10"}, {"Button12"}, "Button13", "Label16", {}, "", "",
-         "заполняйте поля правильно!"},
+         "заполняйте поля правильно!",
+         {"180"}},
         {"quetelet", "Form1", {"Edit11", "Edit12"}, {"Button14"}, "Button15", "Label19",
-         {"RadioButton1", "RadioButton2"}, "", "", "заполните все поля!"},
+         {"RadioButton1", "RadioButton2"}, "", "", "заполните все поля!",
+         {"1,8", "65"}},
         {"body-surface", "Form1", {"Edit13", "Edit14"}, {"Button16"}, "Button17", "Label22", {}, "", "",
-         "не оставляйте поля пустыми!"},
+         "не оставляйте поля пустыми!",
+         {"180", "80"}},
         {"vital-capacity", "Form1", {"Edit15", "Edit16"}, {"Button18"}, "Button19", "Label23",
-         {"RadioButton3", "RadioButton4"}, "", "", "не оставляйте поля ввода пустыми!"},
+         {"RadioButton3", "RadioButton4"}, "", "", "не оставляйте поля ввода пустыми!",
+         {"180", "30"}},
         {"precise-mass", "Form1", {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4"},
-         {"Button34"}, "Button35", "Label45", {}, "", "", "ошибка при вводе значений!"},
+         {"Button34"}, "Button35", "Label45", {}, "", "", "ошибка при вводе значений!",
+         {"170", "90", "17", "55"}},
         // The children sheet.
         {"child-mass-1-8", "Form1", {"Edit17"}, {"Button20"}, "Button21", "Label27", {}, "", "",
-         "не оставляйте пустые поля!"},
+         "не оставляйте пустые поля!",
+         {"2"}},
         {"child-mass-8-13", "Form1", {"Edit18"}, {"Button22"}, "Button23", "Label29", {}, "", "",
-         "не оставляйте пустыми поля ввода!"},
+         "не оставляйте пустыми поля ввода!",
+         {"10"}},
         {"child-surface-mass", "Form1", {"Edit19"}, {"Button24"}, "Button25", "Label30", {}, "S = ",
-         "S= ", "не оставляте пустыми поля ввода!"},
+         "S= ", "не оставляте пустыми поля ввода!",
+         {"10"}},
         {"child-surface-age", "Form1", {"Edit20"}, {"Button26"}, "Button27", "Label33", {}, "S = ",
-         " S= ", "введите цифры!"},
+         " S= ", "введите цифры!",
+         {"5"}},
         {"mass-loss", "Form1", {"Edit21", "Edit22"}, {"Button28"}, "Button29", "Label36", {}, "", "",
-         "не оставляйте пустыми поля!"},
+         "не оставляйте пустыми поля!",
+         {"20", "18"}},
         // The infusions tab: mass, ampoule, solvent; need, mass, area; dose, age.
         {"dopamine", "Form1", {"Edit24", "Edit23", "Edit25"}, {"Button30"}, "", "Label40", {"ComboBox1"},
-         "", "", "заполните все поля ввода!\rа потом уже будем допамин считать!"},
+         "", "", "заполните все поля ввода!\rа потом уже будем допамин считать!",
+         {"60", "200", "50"}},
         {"burn", "Form1", {"Edit27", "Edit28", "Edit26"}, {"Button31"}, "Button32", "Label44", {}, "", "",
-         "заполните все поля ввода!"},
+         "заполните все поля ввода!",
+         {"80", "20", "15"}},
         {"child-dose", "Form1", {"Edit29", "Edit30"}, {"Button36"}, "Button37", "Label54", {}, "", "", ""},
         // The physiological-need window.
         {"fluid-need", "Form2", {"LabeledEdit1"}, {"Button1"}, "Button2", "Label1", {}, needPrompt,
-         needPrompt, "введите массу!"},
+         needPrompt, "введите массу!",
+         {"25"}},
     };
     return table;
 }
@@ -126,73 +146,19 @@ struct CoreOutcome {
     std::optional<calc::FloatError> failure;  // the failure, if the action failed
 };
 
-// Runs calculator `name` in the core: the field texts in its reading order,
-// its choice (the temperature's direction, 0 to Celsius; the sex, 0 men; the
-// dose range's item) and the separator in force.  `labelBefore` is the text
-// its label shows before, which some calculators append to.  Kept to this
-// one function so that it can be served by any table of calculators the core
-// offers.
+// Runs calculator `name` in the core, through the table of calculators: the
+// field texts in its reading order, its choice (the temperature's direction,
+// 0 to Celsius; the sex, 0 men; the dose range's item) and the separator in
+// force.  `labelBefore` is the text its label shows before, which some
+// calculators append to.
 inline CoreOutcome coreRun(std::string_view name, const std::vector<std::string>& f, int choice,
                            char sep, const std::string& labelBefore)
 {
-    namespace a = calc::anthropometry;
-    const auto sex = choice == 0 ? a::Sex::Men : a::Sex::Women;
-    CoreOutcome out{labelBefore, std::nullopt};
-    struct StageLabel final : calc::dopamine::Label {
-        std::string text;
-        std::string caption() const override { return text; }
-        void setCaption(const std::string& t) override { text = t; }
-    } staged;
-    staged.text = labelBefore;
-    try {
-        if (name == "temperature")
-            out.label = choice == 0 ? calc::temperature::toCelsius(f.at(0), sep)
-                                    : calc::temperature::toFahrenheit(f.at(0), sep);
-        else if (name == "solution-mg")
-            out.label = calc::solution::milligrams(f.at(0), f.at(1), sep);
-        else if (name == "solution-percent")
-            out.label = calc::solution::strength(f.at(0), f.at(1), sep);
-        else if (name == "oxygen")
-            out.label = calc::gas::oxygen(f.at(0), f.at(1), sep);
-        else if (name == "nitrous-oxide")
-            out.label = calc::gas::nitrousOxide(f.at(0), f.at(1), sep);
-        else if (name == "body-mass")
-            out.label = a::bodyMass(f.at(0), sep);
-        else if (name == "quetelet")
-            out.label = a::quetelet(f.at(0), f.at(1), sex, sep);
-        else if (name == "body-surface")
-            out.label = a::bodySurface(f.at(0), f.at(1), sep);
-        else if (name == "vital-capacity")
-            out.label = a::vitalCapacity(f.at(0), f.at(1), sex, sep);
-        else if (name == "precise-mass")
-            out.label = a::preciseMass(f.at(0), f.at(1), f.at(2), f.at(3), sep);
-        else if (name == "child-mass-1-8")
-            out.label = a::childMass1to8(f.at(0), sep);
-        else if (name == "child-mass-8-13")
-            out.label = a::childMass8to13(f.at(0), sep);
-        else if (name == "child-surface-mass")
-            out.label = a::childSurfaceByMass(labelBefore, f.at(0), sep);
-        else if (name == "child-surface-age")
-            out.label = a::childSurfaceByAge(labelBefore, f.at(0), sep);
-        else if (name == "mass-loss")
-            out.label = a::massLoss(f.at(0), f.at(1), sep);
-        else if (name == "dopamine") {
-            // Written stage by stage: a failure keeps the stages before it.
-            calc::dopamine::compute(f.at(0), f.at(1), f.at(2), choice, sep, staged);
-            out.label = staged.text;
-        } else if (name == "burn")
-            out.label = calc::burn::compute(f.at(0), f.at(1), f.at(2), sep);
-        else if (name == "child-dose")
-            out.label = calc::childdose::compute(f.at(0), f.at(1), sep);
-        else if (name == "fluid-need")
-            out.label = calc::fluidneed::compute(f.at(0), sep);
-        else
-            qFatal("no calculator %.*s in the core", int(name.size()), name.data());
-    } catch (const calc::FloatError& e) {
-        out.label = name == "dopamine" ? staged.text : labelBefore;
-        out.failure = e;
-    }
-    return out;
+    const catalog::Calculator* calculator = catalog::find(name);
+    if (!calculator)
+        qFatal("no calculator %.*s in the core", int(name.size()), name.data());
+    const catalog::Outcome outcome = calculator->run({f, {choice}, sep, labelBefore});
+    return {outcome.label, outcome.failure};
 }
 
 // The labels of a look-up after item `index` is chosen; nullopt where they

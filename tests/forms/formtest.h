@@ -3,17 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the form tests share: the application object of the program, a
-// message sink that records instead of blocking, and helpers to find controls.
+// message sink that records instead of blocking, the windows opened afresh for
+// each test function, and helpers to find and drive controls.
 #pragma once
 
 #include "application.h"
+#include "lekarium.h"
 #include "messages.h"
+#include "ofp.h"
 #include "separator.h"
 #include "widgets/crlabel.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 
 namespace formtest {
@@ -74,6 +78,62 @@ inline QStringList visible(QWidget* window, const QStringList& buttons)
             shown << b;
     return shown;
 }
+
+// Walks the focus chain from `first` and returns the names met, in order,
+// that are in `names`.
+inline QStringList focusOrder(QWidget* first, const QStringList& names)
+{
+    QStringList order;
+    QWidget* w = first;
+    do {
+        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return order;
+}
+
+// The set-up of a form test, inherited by its test class: a fresh main window
+// shown on the tab the test is about, the messages it shows recorded in
+// `messages`, and with `form2` set, Form2 created hidden and linked to it.
+// open() in init(), close() in cleanup().
+struct Where {
+    int tab = 0;      // of PageControl1
+    int sheet = -1;   // of PageControl2; -1: as it starts
+    bool form2 = false;
+};
+
+class Fixture {
+protected:
+    bool open(Where where = {})
+    {
+        messages.shown.clear();
+        lekarium::setMessageSink(&messages);
+        form = new TForm1;
+        if (where.form2) {
+            form2 = new TForm2;
+            form->setForm2(form2);
+        }
+        find<QTabWidget>(form, "PageControl1")->setCurrentIndex(where.tab);
+        if (where.sheet >= 0)
+            find<QTabWidget>(form, "PageControl2")->setCurrentIndex(where.sheet);
+        form->show();
+        return QTest::qWaitForWindowExposed(form);
+    }
+
+    void close()
+    {
+        delete form2;
+        delete form;
+        form2 = nullptr;
+        form = nullptr;
+        lekarium::setMessageSink(nullptr);
+    }
+
+    RecordingMessages messages;
+    TForm1* form = nullptr;
+    TForm2* form2 = nullptr;
+};
 
 }  // namespace formtest
 

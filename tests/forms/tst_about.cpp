@@ -20,7 +20,7 @@ namespace {
 const QString kAddress = QString::fromUtf8(LEKARIUM_WEB_ADDRESS);
 }
 
-class AboutForm : public QObject {
+class AboutForm : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -35,33 +35,25 @@ private slots:
 
 private:
     QPlainTextEdit* memo() { return find<QPlainTextEdit>(form, "Memo1"); }
-    RecordingMessages messages;
     QList<QUrl> opened;
     bool openSucceeds = true;
-    TForm1* form = nullptr;
 };
 
 void AboutForm::init()
 {
-    messages.shown.clear();
     opened.clear();
     openSucceeds = true;
-    lekarium::setMessageSink(&messages);
     lekarium::setUrlOpener([this](const QUrl& url) {
         opened << url;
         return openSucceeds;
     });
-    form = new TForm1;
-    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(3);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open({.tab = 3}));
 }
 
 void AboutForm::cleanup()
 {
-    delete form;
+    close();
     lekarium::setUrlOpener(nullptr);
-    lekarium::setMessageSink(nullptr);
 }
 
 void AboutForm::memoText()

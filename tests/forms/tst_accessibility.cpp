@@ -12,6 +12,7 @@
 #include "widgets/radiogroup.h"
 
 #include "accessibility.h"
+#include "calculators.h"
 #include "widgets/clickgroupbox.h"
 
 #include <QAccessible>
@@ -60,7 +61,7 @@ QList<QObject*> related(QAccessibleInterface* iface, QAccessible::Relation relat
 
 }  // namespace
 
-class Accessibility : public QObject {
+class Accessibility : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -82,28 +83,19 @@ private slots:
     void stopIconIsDescribed();
 
 private:
-    QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form1; }
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
+    QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form; }
 };
 
 void Accessibility::init()
 {
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
+    QVERIFY(open({.form2 = true}));
     form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(form2));
 }
 
 void Accessibility::cleanup()
 {
-    delete form2;
-    delete form1;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void Accessibility::fieldsAreNamedByTheirCaptions_data()
@@ -174,7 +166,7 @@ void Accessibility::listsAreLabelledByTheirCaptions()
 {
     QFETCH(QString, list);
     QFETCH(QString, caption);
-    QAccessibleInterface* iface = walk(form1).value(find<QComboBox>(form1, list));
+    QAccessibleInterface* iface = walk(form).value(find<QComboBox>(form, list));
     QVERIFY(iface);
     QStringList labels;
     for (const auto& [other, relation] : iface->relations(QAccessible::Label))
@@ -220,18 +212,28 @@ void Accessibility::nothingLacksAName()
             QCOMPARE(name(iface), label->text());
         }
     }
-    // The walk met the controls the windows have.
+    // The walk met the fields and result labels that the table of the
+    // windows' calculators names, and no others.
+    int namedFields = 0, namedResults = 0;
+    for (const auto& c : formtest::calculators())
+        if (window == c.window) {
+            namedFields += int(c.fields.size());
+            ++namedResults;
+        }
     if (window == "Form1")
-        QCOMPARE((QList<int>{fields, results}), (QList<int>{34, 21}));
-    else
-        QCOMPARE((QList<int>{fields, buttons, results}), (QList<int>{1, 2, 1}));
+        for (const auto& l : formtest::lookups())
+            namedResults += int(l.labels.size());
+    QCOMPARE((QList<int>{fields, results}), (QList<int>{namedFields, namedResults}));
+    QVERIFY(fields > 0 && results > 0);
+    if (window == "Form2")
+        QCOMPARE(buttons, 2);
 }
 
 // Whatever a result label shows, a screen reader hears; an empty label at
 // start is no exception, so write into every one.
 void Accessibility::resultLabelsExposeTheirText()
 {
-    for (QWidget* w : {static_cast<QWidget*>(form1), static_cast<QWidget*>(form2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2)}) {
         const auto tree = walk(w);
         for (auto* label : w->findChildren<lekarium::CrLabel*>()) {
             label->setCaption(QStringLiteral("итог\r") + label->objectName());
@@ -242,8 +244,8 @@ void Accessibility::resultLabelsExposeTheirText()
 
 void Accessibility::aChangedCaptionRenamesItsField()
 {
-    QTest::mouseClick(find<lekarium::RadioGroup>(form1, "RadioGroup1")->button(1), Qt::LeftButton);
-    QCOMPARE(name(walk(form1).value(find<QLineEdit>(form1, "Edit1"))), QString("t по Цельсию"));
+    QTest::mouseClick(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(1), Qt::LeftButton);
+    QCOMPARE(name(walk(form).value(find<QLineEdit>(form, "Edit1"))), QString("t по Цельсию"));
 }
 
 // A box inside another is named by its own title and not labelled by the
@@ -251,7 +253,7 @@ void Accessibility::aChangedCaptionRenamesItsField()
 void Accessibility::groupBoxesNamedByTheirOwnTitles()
 {
     int boxes = 0;
-    for (QWidget* w : {static_cast<QWidget*>(form1), static_cast<QWidget*>(form2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2)}) {
         const auto tree = walk(w);
         for (auto* box : w->findChildren<QGroupBox*>()) {
             ++boxes;
@@ -305,9 +307,9 @@ void Accessibility::resultLabelsBelongToTheirCalculator()
 {
     QFETCH(QString, label);
     QFETCH(QString, box);
-    auto* result = find<lekarium::CrLabel>(form1, label);
+    auto* result = find<lekarium::CrLabel>(form, label);
     result->setCaption(QStringLiteral("V кислорода = 6000,00"));
-    const auto tree = walk(form1);
+    const auto tree = walk(form);
     QAccessibleInterface* iface = tree.value(result);
     QVERIFY(iface);
     QCOMPARE(name(iface), QString("V кислорода = 6000,00"));
@@ -323,7 +325,7 @@ void Accessibility::noLabelHasANameOfItsOwn()
 {
     const auto failure = lekarium::makeFailureBox("Че считать?! Цифры где?");
     const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
-    for (QWidget* w : {static_cast<QWidget*>(form1), static_cast<QWidget*>(form2),
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2),
                        static_cast<QWidget*>(failure.get()), static_cast<QWidget*>(stop.get())}) {
         int labels = 0;
         for (auto* label : w->findChildren<QLabel*>()) {
@@ -354,15 +356,15 @@ void Accessibility::emptyListIsNotNamedAfterItsCaption()
     QFETCH(QString, box);
     QFETCH(int, item);
     QFETCH(QString, itemText);
-    auto* combo = find<QComboBox>(form1, list);
-    QAccessibleInterface* iface = walk(form1).value(combo);
+    auto* combo = find<QComboBox>(form, list);
+    QAccessibleInterface* iface = walk(form).value(combo);
     QVERIFY(iface);
     QCOMPARE(name(iface), QString(lekarium::kNothingChosen));
     combo->setCurrentIndex(item);
     QVERIFY(combo->currentText().startsWith(itemText));
     QCOMPARE(name(iface), combo->currentText());
     // A click on the box's own area empties the list again.
-    auto* group = find<lekarium::ClickGroupBox>(form1, box);
+    auto* group = find<lekarium::ClickGroupBox>(form, box);
     QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() - 3, group->height() - 3));
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(name(iface), QString(lekarium::kNothingChosen));

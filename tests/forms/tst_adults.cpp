@@ -16,20 +16,6 @@ using namespace formtest;
 
 namespace {
 
-// Walks the focus chain from `first` and returns the names met, in order,
-// that are in `names`.
-QStringList focusOrder(QWidget* first, const QStringList& names)
-{
-    QStringList order;
-    QWidget* w = first;
-    do {
-        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
-            order << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != first);
-    return order;
-}
-
 bool navyBold(QWidget* w, QPalette::ColorRole role)
 {
     return w->font().bold() && w->palette().color(role) == QColor(0, 0, 128);
@@ -37,7 +23,7 @@ bool navyBold(QWidget* w, QPalette::ColorRole role)
 
 }  // namespace
 
-class AdultsForm : public QObject {
+class AdultsForm : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -57,25 +43,16 @@ private slots:
 
 private:
     QRadioButton* radio(const char* name) { return find<QRadioButton>(form, name); }
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void AdultsForm::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form = new TForm1;
-    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(0);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open({.tab = 1, .sheet = 0}));
 }
 
 void AdultsForm::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void AdultsForm::groupBoxes_data()

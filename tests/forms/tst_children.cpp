@@ -15,23 +15,7 @@
 
 using namespace formtest;
 
-namespace {
-
-QStringList focusOrder(QWidget* first, const QStringList& names)
-{
-    QStringList order;
-    QWidget* w = first;
-    do {
-        if (names.contains(w->objectName()) && !order.contains(w->objectName()))
-            order << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != first);
-    return order;
-}
-
-}  // namespace
-
-class ChildrenForm : public QObject {
+class ChildrenForm : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -59,25 +43,16 @@ private:
     QComboBox* combo(const char* name) { return find<QComboBox>(form, name); }
     void choose(QComboBox* box, int index);
     void pick(QComboBox* box, int index);
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void ChildrenForm::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form = new TForm1;
-    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(1);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open({.tab = 1, .sheet = 1}));
 }
 
 void ChildrenForm::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 // Chooses an item from the keyboard: Home, then Down to the item.

@@ -17,7 +17,7 @@
 
 using namespace formtest;
 
-class CopyResults : public QObject {
+class CopyResults : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -35,24 +35,19 @@ private:
     void computeTemperature();
     void selectAll(lekarium::CrLabel* l);
     QString contextMenu(lekarium::CrLabel* l, bool* enabled);
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void CopyResults::init()
 {
-    lekarium::setMessageSink(&messages);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    form = new TForm1;
-    form->show();
+    QVERIFY(open());
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void CopyResults::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void CopyResults::computeTemperature()

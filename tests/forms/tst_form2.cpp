@@ -18,7 +18,7 @@ const QString kPrompt = "Введите массу больного и нажм�
 const QStringList kButtons{"Button1", "Button2"};
 }
 
-class Form2Test : public QObject {
+class Form2Test : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -33,28 +33,16 @@ private slots:
     void shownByMainWindow();
     void closingHidesAndKeepsEverything();
 
-private:
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 void Form2Test::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1));
+    QVERIFY(open({.form2 = true}));
 }
 
 void Form2Test::cleanup()
 {
-    delete form2;
-    delete form1;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void Form2Test::startState()
@@ -176,22 +164,22 @@ void Form2Test::centredOver()
 
 void Form2Test::shownByMainWindow()
 {
-    find<QTabWidget>(form1, "PageControl1")->setCurrentIndex(2);
-    click(form1, "Button33");
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    click(form, "Button33");
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     QVERIFY(form2->isVisible());
     QVERIFY(!form2->isModal());
     QCOMPARE(form2->windowModality(), Qt::NonModal);
-    QCOMPARE(form2->pos(), form2->centredOver(*form1));
+    QCOMPARE(form2->pos(), form2->centredOver(*form));
     QCOMPARE(form2->pos(), QPoint(388, 279));
     // The main window stays usable beside it.
-    type(form1, "Edit30", "12");
-    type(form1, "Edit29", "100");
-    click(form1, "Button36");
-    QCOMPARE(caption(form1, "Label54"), QString("доза препарата для ребенка= 50"));
+    type(form, "Edit30", "12");
+    type(form, "Edit29", "100");
+    click(form, "Button36");
+    QCOMPARE(caption(form, "Label54"), QString("доза препарата для ребенка= 50"));
     // Pressed again while shown: still there, in front, at the same place.
     form2->move(40, 50);
-    click(form1, "Button33");
+    click(form, "Button33");
     QVERIFY(form2->isVisible());
     QCOMPARE(form2->pos(), QPoint(40, 50));
     QVERIFY(QTest::qWaitForWindowActive(form2));
@@ -199,8 +187,8 @@ void Form2Test::shownByMainWindow()
 
 void Form2Test::closingHidesAndKeepsEverything()
 {
-    find<QTabWidget>(form1, "PageControl1")->setCurrentIndex(2);
-    click(form1, "Button33");
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    click(form, "Button33");
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     type(form2, "LabeledEdit1", "70");
     click(form2, "Button1");
@@ -214,7 +202,7 @@ void Form2Test::closingHidesAndKeepsEverything()
     QVERIFY(form2->isHidden());
 
     // Shown again: same input, result, buttons and place, not centred again.
-    click(form1, "Button33");
+    click(form, "Button33");
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     QCOMPARE(find<QLineEdit>(form2, "LabeledEdit1")->text(), QString("70"));
     QCOMPARE(caption(form2, "Label1"), result);

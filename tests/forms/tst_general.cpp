@@ -29,7 +29,7 @@ const Calculator kNitrous{"Edit8", "Edit9", "Button10", "Button11", "Label14"};
 
 Q_DECLARE_METATYPE(Calculator)
 
-class GeneralForm : public QObject {
+class GeneralForm : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -45,23 +45,16 @@ private slots:
 
 private:
     QString text(const QString& field) { return find<QLineEdit>(form, field)->text(); }
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void GeneralForm::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open());
 }
 
 void GeneralForm::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void GeneralForm::startState()

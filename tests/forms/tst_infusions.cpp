@@ -50,7 +50,7 @@ const QStringList kDoseButtons{"Button36", "Button37"};
 
 }  // namespace
 
-class InfusionsForm : public QObject {
+class InfusionsForm : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -74,24 +74,16 @@ private slots:
 private:
     void fill(const QString& ampoule, const QString& mass, const QString& solvent);
     lekarium::OwnerDrawComboBox* list() const;
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void InfusionsForm::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form = new TForm1;
-    form->show();
-    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open({.tab = 2}));
 }
 
 void InfusionsForm::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 lekarium::OwnerDrawComboBox* InfusionsForm::list() const

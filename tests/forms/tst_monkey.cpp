@@ -62,6 +62,7 @@
 #include "lekarium.h"
 #include "numbers.h"
 #include "ofp.h"
+#include "catalog.h"
 #include "programtexts.h"
 #include "widgets/clickgroupbox.h"
 #include "widgets/crlabel.h"
@@ -328,7 +329,7 @@ void Monkey::initTestCase()
         actionLimitMs = std::atol(ms);
     rng.seed(seed);
 
-    ownMessages = reliability::failureMessages();
+    ownMessages = catalog::failureMessages();
     QVERIFY2(!ownMessages.empty(), "no failure messages found in calc/*.h");
 
     lekarium::setMessageSink(&messages);

@@ -47,7 +47,7 @@ QStringList labelFaults(QWidget* window)
 
 }  // namespace
 
-class Overlap : public QObject {
+class Overlap : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -59,33 +59,24 @@ private slots:
 
 private:
     void showPage(int tab, int sheet);
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 void Overlap::init()
 {
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
+    QVERIFY(open({.form2 = true}));
     form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(form2));
 }
 
 void Overlap::cleanup()
 {
-    delete form2;
-    delete form1;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void Overlap::showPage(int tab, int sheet)
 {
-    find<QTabWidget>(form1, "PageControl1")->setCurrentIndex(tab);
-    find<QTabWidget>(form1, "PageControl2")->setCurrentIndex(sheet);
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(tab);
+    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(sheet);
 }
 
 void Overlap::captionsWholeAndClear_data()
@@ -109,8 +100,8 @@ void Overlap::captionsWholeAndClear()
     QFETCH(QList<int>, choices);
     showPage(tab, sheet);
     for (int item : choices)
-        QTest::mouseClick(find<lekarium::RadioGroup>(form1, "RadioGroup1")->button(item), Qt::LeftButton);
-    const QStringList faults = labelFaults(form1) + labelFaults(form2);
+        QTest::mouseClick(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(item), Qt::LeftButton);
+    const QStringList faults = labelFaults(form) + labelFaults(form2);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
@@ -152,7 +143,7 @@ void Overlap::clearButtonLiesAbove()
     QFETCH(int, sheet);
     QFETCH(QString, compute);
     QFETCH(QString, clear);
-    QWidget* w = window == "Form2" ? static_cast<QWidget*>(form2) : form1;
+    QWidget* w = window == "Form2" ? static_cast<QWidget*>(form2) : form;
     showPage(tab, sheet);
     auto* under = find<QWidget>(w, compute);
     auto* over = find<QWidget>(w, clear);

@@ -18,7 +18,7 @@
 
 using namespace formtest;
 
-class Shell : public QObject {
+class Shell : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -34,25 +34,17 @@ private slots:
     void localeChangeRereadsSeparator();
     void closingMainWindowHidesForm2();
 
-private:
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void Shell::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
     lekarium::setDecimalSeparator(',');
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open());
 }
 
 void Shell::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
     lekarium::setLocaleDecimalPoint(nullptr);
 }
 
@@ -172,19 +164,16 @@ void Shell::failureInGuardedBlockChangesNothing()
     QCOMPARE(caption(form, "Label1"), result);
 }
 
+// The child dose has no guard of its own: its failure reaches the default
+// failure display, and the event loop goes on.
 void Shell::unguardedFailureReachesDefaultDisplay()
 {
-    QPushButton button("x");
-    QObject::connect(&button, &QPushButton::clicked, &button,
-                     [] { lekarium::unguarded([] { calc::readNumber("", ','); }); });
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QTest::mouseClick(&button, Qt::LeftButton);
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    click(form, "Button36");
     QCOMPARE(messages.shown.size(), size_t(1));
     QCOMPARE(messages.shown[0].kind, Recorded::DefaultFailure);
     QCOMPARE(messages.shown[0].text, QString("'' is not a valid floating point value."));
-    // The event loop goes on.
-    QTest::mouseClick(&button, Qt::LeftButton);
+    click(form, "Button36");
     QCOMPARE(messages.shown.size(), size_t(2));
 }
 

@@ -55,7 +55,7 @@ const QStringList kTwoBars{"PageControl1/tabs", "PageControl2/tabs"};
 
 }  // namespace
 
-class TabOrder : public QObject {
+class TabOrder : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -64,27 +64,16 @@ private slots:
     void sheetInLayoutOrder();
     void radioItemsKeepTheGroupsPlace();
 
-private:
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 void TabOrder::init()
 {
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1));
+    QVERIFY(open({.form2 = true}));
 }
 
 void TabOrder::cleanup()
 {
-    delete form2;
-    delete form1;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void TabOrder::sheetInLayoutOrder_data()
@@ -127,18 +116,18 @@ void TabOrder::sheetInLayoutOrder()
     QFETCH(int, sheet);
     QFETCH(QString, before);
     QFETCH(QStringList, order);
-    QWidget* window = form1;
+    QWidget* window = form;
     if (tab < 0) {
         form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(form2));
         window = form2;
     } else {
-        find<QTabWidget>(form1, "PageControl1")->setCurrentIndex(tab);
-        find<QTabWidget>(form1, "PageControl2")->setCurrentIndex(sheet);
+        find<QTabWidget>(form, "PageControl1")->setCurrentIndex(tab);
+        find<QTabWidget>(form, "PageControl2")->setCurrentIndex(sheet);
     }
     QApplication::setActiveWindow(window);
     if (!before.isEmpty())
-        QTest::mouseClick(find<lekarium::RadioGroup>(form1, "RadioGroup1")->button(before.toInt()),
+        QTest::mouseClick(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(before.toInt()),
                           Qt::LeftButton);
     QCOMPARE(tabWalk(find<QWidget>(window, order.first())), order);
 }

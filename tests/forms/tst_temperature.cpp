@@ -15,7 +15,7 @@ namespace {
 const QStringList kButtons{"Button1", "Button2", "Button3"};
 }
 
-class TemperatureForm : public QObject {
+class TemperatureForm : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -30,23 +30,16 @@ private slots:
 
 private:
     void choose(int item);
-    RecordingMessages messages;
-    TForm1* form = nullptr;
 };
 
 void TemperatureForm::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(open());
 }
 
 void TemperatureForm::cleanup()
 {
-    delete form;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 void TemperatureForm::choose(int item)

@@ -34,7 +34,7 @@ const CalculatorControls& controlsOf(const QString& name)
 
 }  // namespace
 
-class Wiring : public QObject {
+class Wiring : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
     void init();
@@ -51,33 +51,22 @@ private slots:
     void lookups();
 
 private:
-    QWidget* windowOf(const CalculatorControls& c) { return QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form1; }
+    QWidget* windowOf(const CalculatorControls& c) { return QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form; }
     void bringIntoView(QWidget* control);
     void choose(const CalculatorControls& c, int choice);
     void fill(const CalculatorControls& c, const QStringList& typed);
     void pressCompute(const CalculatorControls& c, int choice);
 
-    RecordingMessages messages;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
 };
 
 void Wiring::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
-    form1 = new TForm1;
-    form2 = new TForm2;
-    form1->setForm2(form2);
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1));
+    QVERIFY(open({.form2 = true}));
 }
 
 void Wiring::cleanup()
 {
-    delete form1;
-    delete form2;
-    lekarium::setMessageSink(nullptr);
+    close();
 }
 
 // Shows the window and the tabs that hold `control`, as the user would.
@@ -218,21 +207,10 @@ void Wiring::failureShowsOwnMessage_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QStringList>("typed");
-    static const std::map<QString, QStringList> filled = {
-        {"temperature", {"100"}},          {"solution-mg", {"5", "30"}},
-        {"solution-percent", {"500", "10"}}, {"oxygen", {"150", "40"}},
-        {"nitrous-oxide", {"20", "15"}},   {"body-mass", {"180"}},
-        {"quetelet", {"1,8", "65"}},       {"body-surface", {"180", "80"}},
-        {"vital-capacity", {"180", "30"}}, {"precise-mass", {"170", "90", "17", "55"}},
-        {"child-mass-1-8", {"2"}},         {"child-mass-8-13", {"10"}},
-        {"child-surface-mass", {"10"}},    {"child-surface-age", {"5"}},
-        {"mass-loss", {"20", "18"}},       {"dopamine", {"60", "200", "50"}},
-        {"burn", {"80", "20", "15"}},      {"fluid-need", {"25"}},
-    };
     for (const auto& c : calculators()) {
         if (c.failure.isEmpty())
             continue;
-        const QStringList& values = filled.at(c.name);
+        const QStringList& values = c.filling;
         for (int k = 0; k < c.fields.size(); ++k) {
             QStringList typed = values;
             typed[k].clear();
@@ -280,8 +258,8 @@ void Wiring::childDoseNamesTheFieldThatFailed()
     QCOMPARE(messages.shown.size(), std::size_t(1));
     QCOMPARE(messages.shown[0].kind, Recorded::DefaultFailure);
     QCOMPARE(messages.shown[0].text, shown);
-    QCOMPARE(caption(form1, c.label), c.startText);
-    QVERIFY(find<QWidget>(form1, c.computes.front())->isVisible());
+    QCOMPARE(caption(form, c.label), c.startText);
+    QVERIFY(find<QWidget>(form, c.computes.front())->isVisible());
 }
 
 // Typed keys: digits and the backspace pass, a full stop becomes the comma,
@@ -302,7 +280,7 @@ void Wiring::keyFilterOnEveryField()
     QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, kept);
-    auto* edit = find<QLineEdit>(window == "Form2" ? static_cast<QWidget*>(form2) : form1, field);
+    auto* edit = find<QLineEdit>(window == "Form2" ? static_cast<QWidget*>(form2) : form, field);
     bringIntoView(edit);
     QTest::keyClicks(edit, "1a .e+-5");
     QCOMPARE(edit->text(), kept);
@@ -334,7 +312,7 @@ void Wiring::lookups()
         if (each.list == list)
             l = &each;
     QVERIFY(l);
-    auto* combo = find<QComboBox>(form1, l->list);
+    auto* combo = find<QComboBox>(form, l->list);
     bringIntoView(combo);
     combo->setFocus();
     for (int k = 0; k <= item; ++k)
@@ -342,10 +320,10 @@ void Wiring::lookups()
     QCOMPARE(combo->currentIndex(), item);
     QStringList labels;
     for (const QString& label : l->labels)
-        labels << caption(form1, label);
+        labels << caption(form, label);
     QCOMPARE(labels, shown);
     // A click on the box's own area empties the labels and the list.
-    auto* box = find<lekarium::ClickGroupBox>(form1, l->box);
+    auto* box = find<lekarium::ClickGroupBox>(form, l->box);
     QPoint free;
     for (int y = box->height() - 2; y > 0 && free.isNull(); --y)
         if (!box->childAt(QPoint(box->width() - 3, y)))
@@ -353,7 +331,7 @@ void Wiring::lookups()
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, free);
     QCOMPARE(combo->currentIndex(), -1);
     for (const QString& label : l->labels)
-        QCOMPARE(caption(form1, label), QString());
+        QCOMPARE(caption(form, label), QString());
 }
 
 LEKARIUM_FORM_TEST_MAIN(Wiring)

@@ -498,10 +498,8 @@ const std::map<std::string, Calculator>& calculators()
 // ---------------------------------------------------------------------------
 // The core.
 
-class TextLabel final : public calc::dopamine::Label {
-public:
-    std::string caption() const override { return text; }
-    void setCaption(const std::string& t) override { text = t; }
+// The dopamine label: the stages written, also when a later one failed.
+struct TextLabel {
     std::string text;
 };
 
@@ -563,7 +561,10 @@ std::string coreLabel(const Run& r, TextLabel& label)
     }
     if (n == "tracheal-tube") return std::string(calc::airway::trachealTube(item));
     if (n == "dopamine") {
-        calc::dopamine::compute(at(0), at(1), at(2), item, sep, label);
+        const auto stages = calc::dopamine::compute(at(0), at(1), at(2), item, sep);
+        label.text = stages.text;
+        if (stages.failure)
+            throw *stages.failure;
         return label.text;
     }
     if (n == "burn") return calc::burn::compute(at(0), at(1), at(2), sep);

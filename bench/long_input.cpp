@@ -10,9 +10,9 @@
 //                               4x the length, so that the growth shows
 //
 // For each kind of text: how reading a number ends, and the time per megabyte
-// at 1x, 2x and 4x.  Then every calculator of the command-line registry run
+// at 1x, 2x and 4x.  Then every calculator of the table run
 // with every field holding that text.
-#include "cli.h"
+#include "catalog.h"
 #include "numbers.h"
 #include "x87.h"
 
@@ -108,19 +108,16 @@ int main(int argc, char** argv)
     std::printf("| calculator | fields | digits | letters | outcome (digits) |\n|---|---|---|---|---|\n");
     const std::string digits = kinds[0].make(bytes);
     const std::string letters = kinds[1].make(bytes);
-    for (const auto& command : cli::commands()) {
+    for (const auto& command : catalog::calculators()) {
         const auto inputsWith = [&](const std::string& text) {
-            cli::Inputs in;
+            catalog::Inputs in;
             in.separator = ',';
-            for (const auto& f : command.fields)
-                in.fields[f] = text;
-            for (const auto& c : command.choices)
-                in.choices[c.name] = c.values.front();
+            in.fields.assign(command.fields.size(), text);
             return in;
         };
-        const cli::Inputs withDigits = inputsWith(digits);
-        const cli::Inputs withLetters = inputsWith(letters);
-        cli::Outcome outcome;
+        const catalog::Inputs withDigits = inputsWith(digits);
+        const catalog::Inputs withLetters = inputsWith(letters);
+        catalog::Outcome outcome;
         const double d = timed([&] { outcome = command.run(withDigits); });
         const double l = timed([&] { (void)command.run(withLetters); });
         std::string shown = outcome.message.empty() ? "a result" : "its failure message";

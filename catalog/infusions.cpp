@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The infusions tab (dopamine, burn infusion, child dose) and the
+// physiological-need window.
+#include "entries.h"
+#include "fluidneed.h"
+#include "infusions.h"
+
+namespace catalog::entries {
+
+namespace {
+constexpr const char* kTab = "инфузии, Допамин и детская дозировка";
+
+// The dopamine text, in its three stages.
+std::string dopamine(const std::string& c, const std::string& ql, const std::string& rl,
+                     const std::string& nl, const std::string& qh, const std::string& rh,
+                     const std::string& nh)
+{
+    const std::string rate = " ml приготовленного р-ра в мин ) или ";
+    return "в 1мл данного р-ра содержится " + c + " мкг допамина\r дозировка:\rот " + ql
+           + " мкг/мин ( " + rl + rate + nl + " капель/мин  до " + qh + " мкг/мин ( " + rh + rate
+           + nh + " капель/мин";
+}
+
+std::string burn(const std::string& w, const std::string& k, const std::string& r,
+                 const std::string& e, const std::string& s)
+{
+    return "Объем в 1е сутки = " + w + " ml белковых препаратов = " + k + " ml\r объем кристаллоидов = "
+           + r + " ml объем в первые 8 часов " + e + " ml \rобъем в следующие 16 часов " + s + " ml";
+}
+// The dose ranges as the list names them.
+std::vector<std::string> rangeCaptions()
+{
+    std::vector<std::string> captions;
+    for (const auto& r : calc::dopamine::kRanges)
+        captions.emplace_back(r.text);
+    return captions;
+}
+}  // namespace
+
+std::vector<Calculator> infusionsTab()
+{
+    const std::string dopamineFailure(calc::dopamine::kFailureMessage);
+    return {
+        // No clear button; a failure part-way leaves the stages already written.
+        {Id::Dopamine, "dopamine", kTab, {"mass", "ampoule", "solvent"},
+         {{"range", indices(calc::dopamine::kRangeCount), 0, rangeCaptions()}}, "", FailureDisplay::OwnMessage,
+         dopamineFailure,
+         {{{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "50"}},
+           dopamine("4000", "105", "0,02625", "1", "245", "0,06125", "1"), ""},
+          {{{"mass", "50"}, {"ampoule", "200"}, {"solvent", "50"}, {"range", "1"}},
+           dopamine("4000", "200", "0,05", "1", "500", "0,125", "2"), ""},
+          {{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "50"}, {"range", "1"}},
+           dopamine("4000", "280", "0,07", "1", "700", "0,175", "4"), ""},
+          // The high range starts at the 10.5 µg/kg/min its item names.
+          {{{"mass", "10"}, {"ampoule", "200"}, {"solvent", "50"}, {"range", "2"}},
+           dopamine("4000", "105", "0,02625", "1", "215", "0,05375", "1"), ""},
+          {{{"mass", "70"}, {"ampoule", "200"}, {"solvent", "0"}}, "", dopamineFailure},
+          {{{"mass", "70"}, {"ampoule", "0"}, {"solvent", "50"}},
+           "в 1мл данного р-ра содержится 0 мкг допамина\r", dopamineFailure}},
+         [](const Inputs& in, Outcome& out) {
+             const auto stages = calc::dopamine::compute(in.field(0), in.field(1), in.field(2),
+                                                         in.choice(0), in.separator);
+             if (stages.written)
+                 out.write(stages.text);
+             if (stages.failure)
+                 throw *stages.failure;
+         }},
+        {Id::Burn, "burn", kTab, {"need", "mass", "area"}, {}, "", FailureDisplay::OwnMessage,
+         std::string(calc::burn::kFailureMessage),
+         {{{{"need", "80"}, {"mass", "20"}, {"area", "15"}},
+           burn("2200", "733,3", "1466,7", "1100,0", "1100,0"), ""},
+          {{{"need", "0"}, {"mass", "0"}, {"area", "0"}}, burn("0", "0,0", "0,0", "0,0", "0,0"), ""},
+          {{{"need", "80"}, {"mass", "20"}}, "", "заполните все поля ввода!"}},
+         [](const Inputs& in, Outcome& out) {
+             out.write(calc::burn::compute(in.field(0), in.field(1), in.field(2), in.separator));
+         }},
+        // No guard of its own: a failure goes to the default failure display.
+        {Id::ChildDose, "child-dose", kTab, {"dose", "age"}, {}, "", FailureDisplay::DefaultDisplay, "",
+         {{{{"dose", "100"}, {"age", "12"}}, "доза препарата для ребенка= 50", ""},
+          {{{"dose", "500"}, {"age", "6"}}, "доза препарата для ребенка= 167", ""},
+          {{{"dose", "100"}, {"age", "0"}}, "доза препарата для ребенка= 0", ""},
+          {{{"dose", "5"}, {"age", "12"}}, "доза препарата для ребенка= 2", ""},
+          {{{"dose", "7"}, {"age", "12"}}, "доза препарата для ребенка= 4", ""},
+          {{{"age", "12"}}, "", "'' is not a valid floating point value."}},
+         [](const Inputs& in, Outcome& out) {
+             out.write(calc::childdose::compute(in.field(0), in.field(1), in.separator));
+         }},
+        {Id::FluidNeed, "fluid-need", "ОПРЕДЕЛЕНИЕ ОФП", {"mass"}, {},
+         std::string(calc::fluidneed::kPrompt), FailureDisplay::OwnMessage,
+         std::string(calc::fluidneed::kFailureMessage),
+         {{{{"mass", "25"}}, "Объем физиологической потребности равен 65,00 мл/час", ""},
+          {{{"mass", "8"}}, "Объем физиологической потребности равен 32,00 мл/час", ""},
+          {{{"mass", "10"}}, "Объем физиологической потребности равен 40,00 мл/час", ""},
+          {{{"mass", "15"}}, "Объем физиологической потребности равен 50,00 мл/час", ""},
+          {{{"mass", "20"}}, "Объем физиологической потребности равен 60,00 мл/час", ""},
+          {{{"mass", "70"}}, "Объем физиологической потребности равен 110,00 мл/час", ""},
+          {{{"mass", "12,345"}}, "Объем физиологической потребности равен 44,70 мл/час", ""},
+          {{{"mass", "9,99"}}, "Объем физиологической потребности равен 40,00 мл/час", ""},
+          {{}, std::string(calc::fluidneed::kPrompt), "введите массу!"}},
+         [](const Inputs& in, Outcome& out) {
+             out.write(calc::fluidneed::compute(in.field(0), in.separator));
+         }},
+    };
+}
+
+}  // namespace catalog::entries

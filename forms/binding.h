@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows' compute/clear pairs as rows: which calculator of the table a
+// pair runs, its fields in reading order, where its choices are read, its
+// result label and its buttons.  One compute and one clear serve every row.
+#pragma once
+
+#include "catalog.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+class QObject;
+
+namespace lekarium {
+
+class CrLabel;
+
+struct Binding {
+    catalog::Id calculator;
+    std::vector<QLineEdit*> fields{};               // in the calculator's reading order
+    std::vector<std::function<int()>> choices{};    // the item of each choice, read at compute
+    CrLabel* label = nullptr;
+    QAbstractButton* compute = nullptr;             // the button that runs it
+    QAbstractButton* clear = nullptr;               // none: the calculator has no clear button
+    QString afterClear{};                           // what the clear leaves in the label
+    // How a successful compute swaps the buttons: the compute button hidden
+    // first or the clear button shown first (the focus goes on to the clear
+    // button only then); or the compute button stays (and a clear button, if
+    // any, is shown).
+    enum class Swap { HideComputeFirst, ShowClearFirst, ComputeStays } swap = Swap::HideComputeFirst;
+    bool sizedLabel = false;                        // the label sizes itself to its text
+    bool focusFieldAfterClear = false;              // the clear gives the first field the focus
+};
+
+class Bindings {
+public:
+    void add(Binding row) { rows_.push_back(std::move(row)); }
+    const std::vector<Binding>& rows() const { return rows_; }
+
+    // The compute of the row whose compute button is `button`: reads the
+    // fields, runs the calculator, writes its label and swaps the buttons; a
+    // failure shows the calculator's message and changes nothing else (what
+    // dopamine wrote part-way stays).
+    void compute(const QAbstractButton* button) const;
+    // The clear of the first row whose clear button is `button`.
+    void clear(const QAbstractButton* button) const;
+
+private:
+    const Binding& row(const QAbstractButton* button, QAbstractButton* Binding::*which) const;
+    std::vector<Binding> rows_;
+};
+
+}  // namespace lekarium
