@@ -5,8 +5,9 @@
 // The documents that describe lekarium-calc cannot drift from it: its manual
 // pages list exactly the calculators, fields and choices of --list and the
 // options of --help, their examples and the doctor's manual's worked examples
-// give what the program prints, and the bash completion offers what --list
-// names.
+// give what the program prints (and the manual's are the table's own worked
+// examples), and the bash completion offers what --list names.
+#include "catalog.h"
 #include "process.h"
 
 #include <QFile>
@@ -98,6 +99,8 @@ private slots:
     void manualExamples_data();
     void manualExamples();
     void manualCoversEveryCalculator();
+    void manualExamplesAreTheTables_data();
+    void manualExamplesAreTheTables();
     void completion_data();
     void completion();
 };
@@ -252,6 +255,42 @@ void Docs::manualCoversEveryCalculator()
     for (const Example& e : examplesOfManual())
         shown << exampleArgs(e.command).value(0);
     QVERIFY2(names - shown == QSet<QString>{}, qPrintable("no example: " + QStringList((names - shown).values()).join(", ")));
+}
+
+void Docs::manualExamplesAreTheTables_data()
+{
+    manualExamples_data();
+}
+
+// Each worked example of the manual is one of its calculator's worked
+// examples in the table of calculators (the self-test's), with the same
+// options and the same result, so the manual shows what the program is
+// tested on.
+void Docs::manualExamplesAreTheTables()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+    const catalog::Calculator* calculator = catalog::find(args.value(0).toStdString());
+    QVERIFY2(calculator, qPrintable(args.value(0)));
+    // The table's examples are read with the comma, as the manual's are.
+    QVERIFY(args.removeOne("--separator=,"));
+    QSet<QString> options;
+    for (const QString& arg : args.mid(1))
+        options << arg;
+
+    for (const catalog::Example& e : calculator->examples) {
+        QSet<QString> theirs;
+        for (const auto& [name, value] : e.options)
+            theirs << QString::fromStdString("--" + name + '=' + value);
+        if (theirs != options)
+            continue;
+        QString label = QString::fromStdString(e.label);
+        label.replace('\r', '\n');
+        QVERIFY2(e.message.empty(), qPrintable(args.join(' ') + " fails in the table"));
+        QCOMPARE(label + '\n', output);
+        return;
+    }
+    QFAIL(qPrintable(args.join(' ') + " is not among the table's examples"));
 }
 
 void Docs::completion_data()
