@@ -95,13 +95,13 @@ constexpr double kPow10UnitsDouble[23] = {
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
 };
 
-}  // namespace
-
 // value x 10^k by up to three rounded multiplications (k > 0) or divisions
 // (k < 0): 10^(|k| mod 32), 10^(32 ((|k| div 32) mod 16)), 10^(512 (|k| div 512)).
-// A factor of 1 is skipped: it would not change the value.
+// A factor of 1 is skipped: it would not change the value.  Inline: reading
+// and formatting call it on every number, and a call passes an x87 value
+// through memory.
 template <class Real>
-Real detail::scaleByPowerOfTen(Real value, std::int64_t k)
+inline Real scalePowerOfTen(Real value, std::int64_t k)
 {
     using P = Powers<Real>;
     const bool divide = k < 0;
@@ -116,9 +116,15 @@ Real detail::scaleByPowerOfTen(Real value, std::int64_t k)
     return value;
 }
 
-namespace {
+}  // namespace
 
-using detail::scaleByPowerOfTen;
+template <class Real>
+Real detail::scaleByPowerOfTen(Real value, std::int64_t k)
+{
+    return scalePowerOfTen(value, k);
+}
+
+namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -253,7 +259,7 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
     // more exactly when s + 1/2 >= 10^18 (s + 1/2 is exact below 2^62, and
     // beyond it both tests come out the same either way), so s is rounded
     // once, at the end.
-    const auto scaled = [&](int e) { return scaleByPowerOfTen(a, 18 - e); };
+    const auto scaled = [&](int e) { return scalePowerOfTen(a, 18 - e); };
     int exponent = low + 1;
     const Real half(0.5);
     Real s = scaled(exponent);
@@ -481,7 +487,7 @@ inline Real valueOf(const Scanned<Real>& r, std::string_view text)
 {
     using std::isfinite;
     Real value = r.extended ? r.value : Real(r.whole);
-    value = scaleByPowerOfTen(value, r.k);
+    value = scalePowerOfTen(value, r.k);
     if (r.negative)
         value = -value;
     // An integer below 2^64 divided by powers of ten cannot leave the range.
