@@ -409,12 +409,9 @@ int main(int argc, char** argv)
     const std::vector<CalculatorCase> cases = calculatorCases();
     registerCalculators(cases);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runRegistered(argc, argv, reporter))
+        return 2;
     std::string summary;
     bench::writeFile(path, markdown(reporter, cases, summary));
     if (!summaryPath.empty())

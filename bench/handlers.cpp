@@ -221,12 +221,9 @@ int main(int argc, char** argv)
             st.ResumeTiming();
         }
     })->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runRegistered(argc, argv, reporter))
+        return 2;
     std::string summary;
     bench::writeFile(path, markdown(reporter, static_cast<int>(window.findChildren<QWidget*>().size()), summary));
     if (!summaryPath.empty())

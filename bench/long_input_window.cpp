@@ -80,17 +80,6 @@ double timed(Work&& work)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-void bringIntoView(QWidget* control)
-{
-    control->window()->show();
-    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
-                if (tabs->indexOf(w) >= 0)
-                    tabs->setCurrentWidget(w);
-                break;
-            }
-}
 
 void click(QWidget* button)
 {
@@ -176,12 +165,12 @@ int main(int argc, char** argv)
                     field->setText(other == name ? QString() : QStringLiteral("5"));
                 }
                 auto* field = window->findChild<QLineEdit*>(name);
-                bringIntoView(field);
+                formtest::bringIntoView(field);
                 field->setFocus();
                 QApplication::clipboard()->setText(text.make(length));
                 const double paste = timed([&] { QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); });
                 const int before = messages.shown;
-                bringIntoView(compute);
+                formtest::bringIntoView(compute);
                 const double computed = timed([&] { click(compute); });
                 const bool failed = messages.shown > before;
                 double cleared = -1;
@@ -213,7 +202,7 @@ int main(int argc, char** argv)
         auto* field = form1.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         auto* compute = form1.findChild<QAbstractButton*>(QStringLiteral("Button1"));
         auto* clear = form1.findChild<QAbstractButton*>(QStringLiteral("Button3"));
-        bringIntoView(field);
+        formtest::bringIntoView(field);
         QApplication::clipboard()->setText(texts[3].make(length));
         const int rounds = 10;
         long before = 0;

@@ -142,4 +142,16 @@ inline std::string summaryRow(const std::string& what, const std::string& figure
     return "| " + what + " | " + figure + " | " + target + " | " + verdict(met) + " |\n";
 }
 
+// Runs the registered benchmarks into `reporter`; false when the command line
+// holds an option Google Benchmark does not know (the program then exits 2).
+inline bool runRegistered(int& argc, char** argv, MedianReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 }  // namespace bench

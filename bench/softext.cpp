@@ -153,12 +153,9 @@ int main(int argc, char** argv)
                 benchmark::DoNotOptimize(c.soft(c.a, c.b));
         });
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!bench::runRegistered(argc, argv, reporter))
+        return 2;
     bench::writeFile(path, markdown(reporter));
     return 0;
 }

@@ -24,6 +24,8 @@
 #include "x87.h"
 
 #include <QString>
+#include <QTabWidget>
+#include <QWidget>
 #include <QStringList>
 
 #include <optional>
@@ -172,6 +174,19 @@ inline std::optional<std::vector<std::string>> coreLookup(std::string_view name,
         return std::vector<std::string>{std::string(mask->size), std::string(mask->cuff)};
     }
     return std::vector<std::string>{std::string(calc::airway::trachealTube(index))};
+}
+
+// Shows the window and the tabs that hold `control`, as the user would.
+inline void bringIntoView(QWidget* control)
+{
+    control->window()->show();
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+                break;
+            }
 }
 
 }  // namespace formtest

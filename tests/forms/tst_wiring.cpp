@@ -72,14 +72,7 @@ void Wiring::cleanup()
 // Shows the window and the tabs that hold `control`, as the user would.
 void Wiring::bringIntoView(QWidget* control)
 {
-    control->window()->show();
-    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
-                if (tabs->indexOf(w) >= 0)
-                    tabs->setCurrentWidget(w);
-                break;
-            }
+    formtest::bringIntoView(control);
     QVERIFY(control->isVisible());
 }
 
