@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     lekarium::readDecimalSeparator();
     lekarium::loadQtTranslation();
-    lekarium::applyLook(app);
+    lekarium::applyLook();
 
     TForm1 form1;
     TForm2 form2;   // created hidden, shown by "вычисление ОФП"
