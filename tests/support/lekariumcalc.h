@@ -23,7 +23,7 @@ inline Run calc(const QStringList& args, const QString& lcAll = QStringLiteral("
     env.remove("LANG");
     env.remove("LC_NUMERIC");
     env.insert("LC_ALL", lcAll);
-    return run(QStringLiteral(LEKARIUM_CALC_PATH), args, env, 10000);
+    return runIn(env, QStringLiteral(LEKARIUM_CALC_PATH), args, 10000);
 }
 
 // The lines of a text, the empty ones left out.

@@ -22,8 +22,8 @@ struct Run {
 };
 
 // Runs `program` in the environment `env`.
-inline Run run(const QString& program, const QStringList& args, const QProcessEnvironment& env,
-               int timeoutMs = 300000)
+inline Run runIn(const QProcessEnvironment& env, const QString& program, const QStringList& args,
+                 int timeoutMs = 300000)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -46,5 +46,5 @@ inline Run run(const QString& program, const QStringList& args, const QStringLis
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     for (const QString& kv : env)
         e.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    return run(program, args, e, timeoutMs);
+    return runIn(e, program, args, timeoutMs);
 }
