@@ -2,36 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built lekarium-calc run as a process, for the command-line tests.
+// The built lekarium-calc run as a process, for the command-line tests
+// (LEKARIUM_CALC_PATH: the program under test).
 #pragma once
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "process.h"
+
 #include <QStringList>
 
 namespace clitest {
 
-struct Run {
-    int status = -1;   // -1: it did not end normally within 10 s
-    QString out;
-    QString err;
-};
+// out, err, and status: -1 when it did not end normally within 10 s.
+using Run = ::Run;
 
 // Runs lekarium-calc with `args` under LC_ALL=`lcAll` (LANG and LC_NUMERIC
 // cleared, so that only `lcAll` sets the locale's separator).
 inline Run calc(const QStringList& args, const QString& lcAll = QStringLiteral("C.UTF-8"))
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LANG");
     env.remove("LC_NUMERIC");
     env.insert("LC_ALL", lcAll);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runIn(env, QStringLiteral(LEKARIUM_CALC_PATH), args, 10000);
 }
 
 // The lines of a text, the empty ones left out.
