@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace clitest {
 
@@ -16,6 +17,20 @@ struct Run {
     QString out;
     QString err;
 };
+
+// A locale whose decimal separator is the comma, as on a Russian desktop.
+inline const QString kCommaLocale = QStringLiteral("ru_RU.UTF-8");
+
+// The directory that holds kCommaLocale, built from the C library's locale
+// sources (the Debian package locales) for the tests alone, so that the
+// machine needs no Russian locale of its own; empty when it cannot be built.
+inline QString commaLocaleDir()
+{
+    static QTemporaryDir dir;
+    static const bool built = dir.isValid()
+        && QProcess::execute("localedef", {"-i", "ru_RU", "-f", "UTF-8", dir.filePath(kCommaLocale)}) == 0;
+    return built ? dir.path() : QString();
+}
 
 // Runs lekarium-calc with `args` under LC_ALL=`lcAll` (LANG and LC_NUMERIC
 // cleared, so that only `lcAll` sets the locale's separator).
@@ -26,6 +41,8 @@ inline Run calc(const QStringList& args, const QString& lcAll = QStringLiteral("
     env.remove("LANG");
     env.remove("LC_NUMERIC");
     env.insert("LC_ALL", lcAll);
+    if (lcAll == kCommaLocale)
+        env.insert("LOCPATH", commaLocaleDir());
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
     if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit)
