@@ -47,7 +47,7 @@ void Bindings::compute(const QAbstractButton* button) const
     if (outcome.written)
         write(r, QString::fromStdString(outcome.label));
     if (outcome.failure) {
-        if (calculator.failureDisplay == catalog::FailureDisplay::OwnMessage)
+        if (!calculator.defaultDisplay())
             messageSink().failure(QString::fromStdString(outcome.message));
         else
             showDefaultFailure(*outcome.failure);

@@ -21,6 +21,13 @@ void setCaptionLabel(QLabel* label, const QString& text)
     label->setText(text);
     label->adjustSize();
 }
+
+// The field's caption for a direction of the radio group.
+QString direction(int item)
+{
+    const auto& to = catalog::calculator(catalog::Id::Temperature).choices.at(0);
+    return shown(to.items.at(static_cast<std::size_t>(item)).fieldCaption);
+}
 }  // namespace
 
 void TForm1::connectGeneralTab()
@@ -71,12 +78,12 @@ void TForm1::connectGeneralTab()
 void TForm1::RadioGroup1Click()
 {
     if (general->RadioGroup1->itemIndex() == 0) {
-        setCaptionLabel(general->Label2, QStringLiteral("t по Фаренгейту"));
+        setCaptionLabel(general->Label2, direction(0));
         general->Button1->show();
         general->Button2->hide();
     } else {
         general->Button2->show();
-        setCaptionLabel(general->Label2, QStringLiteral("t по Цельсию"));
+        setCaptionLabel(general->Label2, direction(1));
         general->Button1->hide();
     }
 }

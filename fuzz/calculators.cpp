@@ -130,7 +130,7 @@ Run decode(std::string_view data)
     for (std::size_t k = 0; k < run.command->choices.size(); ++k) {
         const auto& choice = run.command->choices[k];
         const std::size_t index = k + 1 < options.size()
-                                      ? choiceIndex(static_cast<unsigned char>(options[k + 1]), choice.values.size())
+                                      ? choiceIndex(static_cast<unsigned char>(options[k + 1]), choice.items.size())
                                       : 0;
         run.inputs.choices.push_back(static_cast<int>(index));
     }
@@ -147,9 +147,9 @@ std::string describe(const Run& run)
     const catalog::Calculator& c = *run.command;
     std::string s = c.name;
     for (std::size_t k = 0; k < c.choices.size(); ++k)
-        s += " --" + c.choices[k].name + "=" + c.choices[k].values[static_cast<std::size_t>(run.inputs.choice(k))];
+        s += " --" + c.choices[k].name + "=" + c.choices[k].items[static_cast<std::size_t>(run.inputs.choice(k))].value;
     for (std::size_t k = 0; k < c.fields.size(); ++k)
-        s += " --" + c.fields[k] + "='" + printable(run.inputs.field(k)) + "'";
+        s += " --" + c.fields[k].name + "='" + printable(run.inputs.field(k)) + "'";
     return s + " --separator=" + run.inputs.separator;
 }
 
@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     properties::Run plain{run.command->name, run.fieldTexts, {}, run.inputs.separator};
     if (!run.command->choices.empty())
-        plain.choice = run.command->choices[0].values[static_cast<std::size_t>(run.inputs.choice(0))];
+        plain.choice = run.command->choices[0].items[static_cast<std::size_t>(run.inputs.choice(0))].value;
     for (const std::string& broken : properties::check(plain, {out.label, out.message}))
         fuzz::finding(broken + ": " + what());
 

@@ -117,18 +117,16 @@ Model model(const std::vector<std::string>& args)
             if (!separatorAllowed(value))
                 return m;
             m.inputs.separator = value[0];
-        } else if (const auto f = std::find(c.fields.begin(), c.fields.end(), name); f != c.fields.end()) {
-            m.inputs.fields[static_cast<std::size_t>(f - c.fields.begin())] = value;
+        } else if (const catalog::Field* f = c.field(name)) {
+            m.inputs.fields[static_cast<std::size_t>(f - c.fields.data())] = value;
         } else {
-            const auto ch = std::find_if(c.choices.begin(), c.choices.end(),
-                                         [&](const catalog::Choice& x) { return x.name == name; });
-            if (ch == c.choices.end())
+            const catalog::Choice* ch = c.choice(name);
+            if (!ch)
                 return m;
-            const auto item = std::find(ch->values.begin(), ch->values.end(), value);
-            if (item == ch->values.end())
+            const int item = ch->find(value);
+            if (item < 0)
                 return m;
-            m.inputs.choices[static_cast<std::size_t>(ch - c.choices.begin())]
-                = static_cast<int>(item - ch->values.begin());
+            m.inputs.choices[static_cast<std::size_t>(ch - c.choices.data())] = item;
         }
     }
     for (const auto& ch : c.choices)

@@ -91,8 +91,8 @@ std::string printed(const std::string& text)
 std::string alternatives(const catalog::Choice& choice)
 {
     std::string text;
-    for (std::size_t k = 0; k < choice.values.size(); ++k)
-        text += (k ? "|" : "") + choice.values[k];
+    for (const auto& item : choice.items)
+        text += (text.empty() ? "" : "|") + item.value;
     return text;
 }
 
@@ -102,7 +102,7 @@ std::string list()
     for (const auto& c : catalog::calculators()) {
         out += c.name;
         for (const auto& f : c.fields)
-            out += " --" + f + "=TEXT";
+            out += " --" + f.name + "=TEXT";
         for (const auto& ch : c.choices)
             out += " --" + ch.name + '=' + alternatives(ch);
         out += '\n';
@@ -114,7 +114,7 @@ std::string commandHelp(const catalog::Calculator& command)
 {
     std::string out = "usage: lekarium-calc " + command.name;
     for (const auto& f : command.fields)
-        out += " [--" + f + "=TEXT]";
+        out += " [--" + f.name + "=TEXT]";
     for (const auto& ch : command.choices)
         out += ch.start < 0 ? " --" + ch.name + '=' + alternatives(ch)
                            : " [--" + ch.name + '=' + alternatives(ch) + ']';
@@ -122,21 +122,21 @@ std::string commandHelp(const catalog::Calculator& command)
     if (!command.fields.empty()) {
         out += "\nFields, read in this order (a missing field is an empty field):\n";
         for (const auto& f : command.fields)
-            out += "  --" + f + "=TEXT\n";
+            out += "  --" + f.name + "=TEXT\n";
     }
     if (!command.choices.empty()) {
         out += "\nChoices:\n";
         for (const auto& ch : command.choices) {
             out += "  --" + ch.name + '=' + alternatives(ch)
                    + (ch.start < 0 ? "  no default: the window starts with none chosen\n"
-                                  : "  default: " + ch.values[static_cast<std::size_t>(ch.start)]
+                                  : "  default: " + ch.items[static_cast<std::size_t>(ch.start)].value
                                         + ", as the window starts\n");
             std::size_t width = 0;
-            for (const auto& v : ch.values)
-                width = std::max(width, v.size());
-            for (std::size_t k = 0; k < ch.captions.size() && k < ch.values.size(); ++k)
-                out += "      " + ch.values[k] + std::string(width - ch.values[k].size() + 2, ' ')
-                       + ch.captions[k] + '\n';
+            for (const auto& item : ch.items)
+                width = std::max(width, item.value.size());
+            for (const auto& item : ch.items)
+                out += "      " + item.value + std::string(width - item.value.size() + 2, ' ')
+                       + item.caption + '\n';
         }
     }
     out += "\nDecimal separator:\n"
