@@ -201,12 +201,12 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
 {
     std::string options;
     for (std::size_t k = 0; k < command.fields.size(); ++k)
-        options += json::quoted(command.fields[k]) + ':' + json::quoted(in.field(k)) + ',';
+        options += json::quoted(command.fields[k].name) + ':' + json::quoted(in.field(k)) + ',';
     for (std::size_t k = 0; k < command.choices.size(); ++k) {
         const auto& choice = command.choices[k];
         const int item = in.choice(k);
         options += json::quoted(choice.name) + ':'
-                   + (item >= 0 ? json::quoted(choice.values[static_cast<std::size_t>(item)]) : "null") + ',';
+                   + (item >= 0 ? json::quoted(choice.items[static_cast<std::size_t>(item)].value) : "null") + ',';
     }
     options += "\"separator\":" + json::quoted(std::string(1, in.separator));
     const char* kind = !outcome.message.empty()        ? "failure"
