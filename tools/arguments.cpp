@@ -120,17 +120,23 @@ std::string commandHelp(const catalog::Calculator& command)
                            : " [--" + ch.name + '=' + alternatives(ch) + ']';
     out += " [--separator=C] [--json]\n";
     if (!command.fields.empty()) {
-        out += "\nFields, read in this order (a missing field is an empty field):\n";
+        out += "\nFields, read in this order (a missing field is an empty field), with the\n"
+               "caption the window shows beside each and its unit:\n";
+        std::size_t width = 0;
         for (const auto& f : command.fields)
-            out += "  --" + f.name + "=TEXT\n";
+            width = std::max(width, f.name.size());
+        for (const auto& f : command.fields)
+            out += "  --" + f.name + "=TEXT" + std::string(width - f.name.size() + 2, ' ') + "«" + f.caption + "»"
+                   + (f.unit.empty() ? "" : ", " + f.unit) + '\n';
     }
     if (!command.choices.empty()) {
-        out += "\nChoices:\n";
+        out += "\nChoices, each value with the window's text for it:\n";
         for (const auto& ch : command.choices) {
-            out += "  --" + ch.name + '=' + alternatives(ch)
-                   + (ch.start < 0 ? "  no default: the window starts with none chosen\n"
-                                  : "  default: " + ch.items[static_cast<std::size_t>(ch.start)].value
-                                        + ", as the window starts\n");
+            out += "  --" + ch.name + '=' + alternatives(ch) + "  "
+                   + (ch.caption.empty() ? "" : "the list «" + ch.caption + "»; ")
+                   + (ch.start < 0 ? "no default: the window starts with none chosen\n"
+                                   : "default: " + ch.items[static_cast<std::size_t>(ch.start)].value
+                                         + ", as the window starts\n");
             std::size_t width = 0;
             for (const auto& item : ch.items)
                 width = std::max(width, item.value.size());

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using clitest::Run;
@@ -425,29 +426,39 @@ void Cli::help()
     }
 }
 
-// NAME --help: the calculator's fields in reading order and its choices with
-// their values and defaults.
+// NAME --help: the calculator's fields in reading order with the window's
+// captions and their units, its choices with their values, defaults and the
+// window's texts for them.
 void Cli::calculatorHelp_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("lines");   // lines the help holds, in this order
-    QTest::newRow("temperature")
+    QTest::newRow("temperature: a field without a unit")
         << QStringList{"temperature", "--help"}
-        << QStringList{"  --value=TEXT", "  --to=celsius|fahrenheit  default: celsius, as the window starts"};
-    QTest::newRow("quetelet, after other options")
+        << QStringList{"  --value=TEXT  «температура»", "  --to=celsius|fahrenheit  default: celsius, as the window starts",
+                       "      celsius     из F в C", "      fahrenheit  из С в F"};
+    QTest::newRow("quetelet, after other options: height in metres")
         << QStringList{"quetelet", "--height=1,8", "--bogus", "-h"}
-        << QStringList{"  --height=TEXT", "  --mass=TEXT", "  --sex=men|women  default: men, as the window starts"};
-    QTest::newRow("vital-capacity")
+        << QStringList{"  --height=TEXT  «рост в м», м", "  --mass=TEXT    «масса тела», кг",
+                       "  --sex=men|women  default: men, as the window starts", "      men    муж", "      women  жен"};
+    QTest::newRow("vital-capacity: the age's own caption")
         << QStringList{"vital-capacity", "--help"}
-        << QStringList{"  --height=TEXT", "  --age=TEXT", "  --sex=men|women  default: men, as the window starts"};
+        << QStringList{"  --height=TEXT  «рост (см)», см", "  --age=TEXT     «возраст», лет",
+                       "  --sex=men|women  default: men, as the window starts"};
+    QTest::newRow("burn: the need per kilogram and day")
+        << QStringList{"burn", "--help"}
+        << QStringList{"  --need=TEXT  «ОФП (мл)», мл/кг/сут", "  --mass=TEXT  «масса тела», кг",
+                       "  --area=TEXT  «% ожога», %"};
     QTest::newRow("dopamine")
         << QStringList{"dopamine", "--help"}
-        << QStringList{"  --mass=TEXT", "  --ampoule=TEXT", "  --solvent=TEXT",
-                       "  --range=0|1|2  default: 0, as the window starts"};
-    QTest::newRow("laryngeal-mask: no default item")
+        << QStringList{"  --mass=TEXT     «масса тела (кг):», кг", "  --ampoule=TEXT  «мг в ампуле:», мг",
+                       "  --solvent=TEXT  «к-во растворителя (мл):», мл",
+                       "  --range=0|1|2  default: 0, as the window starts", "      0  низкая 1,5-3,5мкг/кг/мин"};
+    QTest::newRow("laryngeal-mask: the list's caption, no default item")
         << QStringList{"laryngeal-mask", "--help"}
         << QStringList{"usage: lekarium-calc laryngeal-mask --item=0|1|2|3|4 [--separator=C] [--json]",
-                       "  --item=0|1|2|3|4  no default: the window starts with none chosen"};
+                       "  --item=0|1|2|3|4  the list «масса тела»; no default: the window starts with none chosen",
+                       "      0  менее 6,5", "      4  больше 70"};
 }
 
 void Cli::calculatorHelp()
@@ -477,11 +488,14 @@ void Cli::everyCalculatorHasHelp()
         QStringList fields;
         for (const QString& option : line.split(' ').mid(1))
             if (option.endsWith("=TEXT"))
-                fields << "  " + option;
+                fields << option;
+        // "  --height=TEXT  «рост (см)», см": each with a caption.
         QStringList helped;
         for (const QString& l : r.out.split('\n'))
-            if (l.endsWith("=TEXT") && l.startsWith("  --"))
-                helped << l;
+            if (l.startsWith("  --") && l.section(' ', 2, 2).endsWith("=TEXT")) {
+                QVERIFY2(l.contains(QRegularExpression("=TEXT +«[^»]+»(, \\S+)?$")), qPrintable(l));
+                helped << l.section(' ', 2, 2);
+            }
         QCOMPARE(helped, fields);
     }
 }

@@ -301,11 +301,18 @@ void Docs::completion_data()
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
     QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
-    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --mass= --separator= --sex=";
+    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
-    QTest::newRow("the values of a choice") << "quetelet --sex=" << "" << "men women";
-    QTest::newRow("a value from its start") << "tracheal-tube --item=1" << "" << "1 10 11 12 13 14";
+    QTest::newRow("options given are not offered again")
+        << "quetelet --height=1,8 --sex=men --json --" << "" << "--help --mass= --separator=";
+    QTest::newRow("the values of a choice, with the window's texts") << "quetelet --sex=" << "" << "men  (муж) women  (жен)";
+    QTest::newRow("a value from its start")
+        << "tracheal-tube --item=1" << "" << "1  (1 мес) 10  (8 лет) 11  (9 лет) 12  (10 лет) 13  (12 лет) 14  (14 лет)";
+    QTest::newRow("one value left: the value alone") << "laryngeal-mask --item=3" << "" << "3";
     QTest::newRow("'=' not a word break") << "vital-capacity --sex=w" << " " << "--sex=women";
+    QTest::newRow("'=' not a word break, values shown") << "temperature --to=" << " "
+                                                        << "--to=celsius  (из F в C) --to=fahrenheit  (из С в F)";
+    QTest::newRow("the usual separators") << "oxygen --separator=" << "" << ", .";
     QTest::newRow("a field takes any text") << "quetelet --height=" << "" << "";
     QTest::newRow("an unknown calculator") << "nothing --" << "" << "";
 }
