@@ -221,6 +221,13 @@ void Docs::manPagesRenderCleanly()
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     QVERIFY(r.out.size() > 500);
+
+    // On a terminal 80 columns wide no option name is hyphenated across two
+    // lines ("--separa-" / "tor=C"): one can copy it from the page.
+    const Run narrow = run("man", {"-l", page}, {"MANWIDTH=80", "LC_ALL=C.UTF-8", "MAN_KEEP_FORMATTING="});
+    const QRegularExpression broken(QString::fromUtf8("(?<![\\w-])--?[\\w-]*[\\w][‐-]$"));
+    for (const QString& line : narrow.out.split('\n'))
+        QVERIFY2(!line.contains(broken), qPrintable(line));
 }
 
 void Docs::manualExamples_data()
