@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kHelp =
     "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json]\n"
     "       lekarium-calc NAME --help\n"
-    "       lekarium-calc --list | --self-test | --version | --help\n"
+    "       lekarium-calc --list | --self-test | --version | --help | -h\n"
     "\n"
     "Runs one calculator of the Lekarium window as if its fields held the given\n"
     "texts and its compute button were pressed; a missing field is an empty field.\n"
