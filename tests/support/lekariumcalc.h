@@ -9,11 +9,26 @@
 #include "process.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace clitest {
 
 // out, err, and status: -1 when it did not end normally within 10 s.
 using Run = ::Run;
+
+// A locale whose decimal separator is the comma, as on a Russian desktop.
+inline const QString kCommaLocale = QStringLiteral("ru_RU.UTF-8");
+
+// The directory that holds kCommaLocale, built from the C library's locale
+// sources (the Debian package locales) for the tests alone, so that the
+// machine needs no Russian locale of its own; empty when it cannot be built.
+inline QString commaLocaleDir()
+{
+    static QTemporaryDir dir;
+    static const bool built = dir.isValid()
+        && QProcess::execute("localedef", {"-i", "ru_RU", "-f", "UTF-8", dir.filePath(kCommaLocale)}) == 0;
+    return built ? dir.path() : QString();
+}
 
 // Runs lekarium-calc with `args` under LC_ALL=`lcAll` (LANG and LC_NUMERIC
 // cleared, so that only `lcAll` sets the locale's separator).
@@ -23,6 +38,8 @@ inline Run calc(const QStringList& args, const QString& lcAll = QStringLiteral("
     env.remove("LANG");
     env.remove("LC_NUMERIC");
     env.insert("LC_ALL", lcAll);
+    if (lcAll == kCommaLocale)
+        env.insert("LOCPATH", commaLocaleDir());
     return runIn(env, QStringLiteral(LEKARIUM_CALC_PATH), args, 10000);
 }
 
