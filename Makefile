@@ -94,7 +94,7 @@ test-arm64: deps
 # inputs to every calculator.
 define cli-tests-on
 	LEKARIUM_CALC_UNDER_TEST=$(1) $(call configure-preset,cli-host,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	    -DLEKARIUM_CALC_SEES_WRITE_FAILURES=$(or $(2),ON))
+	    -DLEKARIUM_CALC_SEES_WRITE_FAILURES=ON -DLEKARIUM_CALC_SEES_LOCALE=ON $(2))
 	$(call build-preset,cli-host)
 	$(call test-preset,cli-host)
 	./scripts/compare-calc build-cli-host/tools/lekarium-calc $(1)
@@ -104,8 +104,10 @@ endef
 # only): the numeric core, the web page's module (web/: both its forms, and
 # every worked example run through it under node), lekarium-calc and the
 # core tests, run under node; then the command-line tests of this machine run
-# the node lekarium-calc, which cannot see a failed write (tests/CMakeLists.txt).
+# the node lekarium-calc, which cannot see a failed write nor the locale
+# (tests/CMakeLists.txt).
 WASM_PACKAGES ?= emscripten nodejs node-acorn
+WASM_CALC_SEES := -DLEKARIUM_CALC_SEES_WRITE_FAILURES=OFF -DLEKARIUM_CALC_SEES_LOCALE=OFF
 
 test-wasm: deps
 	@LEKARIUM_PACKAGES="$(WASM_PACKAGES)" ./scripts/install-deps
@@ -113,7 +115,7 @@ test-wasm: deps
 	@for f in lekarium-core.wasm lekarium-core.js lekarium-core-single.js; do \
 	    printf '%-24s %7d bytes, %6d gzip -9\n' $$f $$(wc -c < build-wasm/web/$$f) \
 	        $$(gzip -9c build-wasm/web/$$f | wc -c); done
-	$(call cli-tests-on,$(CURDIR)/build-wasm/tools/lekarium-calc-emulated,OFF)
+	$(call cli-tests-on,$(CURDIR)/build-wasm/tools/lekarium-calc-emulated,$(WASM_CALC_SEES))
 
 # The same parts on x86 with a long double of 64 bits, as MSVC and Apple
 # compilers have it: the software extended type is chosen by itself.  The
