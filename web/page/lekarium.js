@@ -106,7 +106,7 @@
         const box = messageBox();
         const returnTo = document.activeElement;
         box.querySelector('#message-text').textContent = shown(text);
-        box.querySelector('.stop').hidden = !defaultDisplay;
+        box.querySelector('.stop').toggleAttribute('hidden', !defaultDisplay);
         box.classList.toggle('default-display', defaultDisplay);
         box.addEventListener('close', () => {
             if (returnTo && returnTo.isConnected)
