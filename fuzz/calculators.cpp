@@ -153,17 +153,6 @@ std::string describe(const Run& run)
     return s + " --separator=" + run.inputs.separator;
 }
 
-std::string ownMessageOf(calc::FailureKind kind)
-{
-    switch (kind) {
-    case calc::FailureKind::InvalidNumberText: return {};
-    case calc::FailureKind::DivisionByZero: return "Floating point division by zero";
-    case calc::FailureKind::InvalidOperation: return "Invalid floating point operation";
-    case calc::FailureKind::Overflow: return "Floating point overflow";
-    }
-    return "?";
-}
-
 catalog::Outcome runOnce(const Run& run)
 {
     const auto what = [&] { return describe(run); };
@@ -196,18 +185,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(kind == calc::FailureKind::InvalidNumberText || kind == calc::FailureKind::DivisionByZero
                        || kind == calc::FailureKind::InvalidOperation || kind == calc::FailureKind::Overflow,
                    "a failure of an unknown kind " + std::to_string(static_cast<int>(kind)));
-        if (kind != calc::FailureKind::InvalidNumberText)
-            FUZZ_CHECK(message == ownMessageOf(kind), "a failure with another kind's message: " + message);
         FUZZ_CHECK(!out.message.empty(), "a failure reported as a success: " + what());
-        if (message.front() == '\'')
-            FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(message), run.fieldTexts),
-                       "invalid number text naming no field's text: '" + printable(message) + "': " + what());
+        FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(message), *out.failure, run.fieldTexts),
+                   (kind == calc::FailureKind::InvalidNumberText ? "invalid number text naming no field's text: '"
+                                                                 : "a failure with another kind's message: '")
+                       + printable(message) + "': " + what());
     }
     FUZZ_CHECK(!out.message.empty() || !out.label.empty(), "a success with an empty label: " + what());
     if (!out.message.empty()) {
         const auto& own = ownMessages();
         const bool isOwn = std::find(own.begin(), own.end(), out.message) != own.end();
-        FUZZ_CHECK(isOwn || reliability::isDefaultFailureText(out.message, run.fieldTexts),
+        FUZZ_CHECK(isOwn || (out.failure && reliability::isDefaultFailureText(out.message, *out.failure, run.fieldTexts)),
                    "a message that is not one of the program's: '" + printable(out.message) + "': " + what());
         FUZZ_CHECK(out.failure, "a message without a failure: " + what());
         if (!isOwn)

@@ -9,17 +9,18 @@
 
 namespace reliability {
 
-bool isDefaultFailureText(std::string_view text, const std::vector<std::string>& fieldTexts)
+bool isDefaultFailureText(std::string_view text, const calc::FloatError& failure,
+                          const std::vector<std::string>& fieldTexts)
 {
-    if (text == "Floating point division by zero." || text == "Invalid floating point operation."
-        || text == "Floating point overflow.")
-        return true;
-    constexpr std::string_view tail = "' is not a valid floating point value.";
-    if (text.size() < tail.size() + 1 || text.front() != '\''
-        || text.substr(text.size() - tail.size()) != tail)
-        return false;
-    const std::string_view inner = text.substr(1, text.size() - tail.size() - 1);
-    return std::find(fieldTexts.begin(), fieldTexts.end(), inner) != fieldTexts.end();
+    switch (failure.kind()) {
+    case calc::FailureKind::InvalidNumberText:
+        return std::find(fieldTexts.begin(), fieldTexts.end(), failure.fieldText()) != fieldTexts.end()
+               && text == "'" + failure.fieldText() + "' is not a valid floating point value.";
+    case calc::FailureKind::DivisionByZero: return text == "Floating point division by zero.";
+    case calc::FailureKind::InvalidOperation: return text == "Invalid floating point operation.";
+    case calc::FailureKind::Overflow: return text == "Floating point overflow.";
+    }
+    return false;
 }
 
 std::string printable(std::string_view text)
