@@ -32,7 +32,7 @@ SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests
 
 .PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
-        bench-peers clean
+        bench-peers web test-web bench-web clean
 
 all: build
 
@@ -156,7 +156,7 @@ bench-build: deps
 	$(call configure-preset,bench,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 	$(call build-preset,bench)
 
-bench: bench-build
+bench: bench-build bench-web
 	./scripts/bench-run $(BENCH_DIR) docs/performance.md
 
 # What the software extended type costs against the x87 unit, both measured
@@ -199,6 +199,39 @@ test-package: package build
 	cmake --build $(BUILD_DIR) --target deb_tst_deb
 	LEKARIUM_DEB_DIR=$(DEB_DIR) ./$(BUILD_DIR)/tests/deb_tst_deb
 
+# The web page in its two forms, from the table (the generator of the
+# make test build) and the core compiled to WebAssembly (the wasm preset, in
+# build-wasm/): $(WEB_DIR)/lekarium.html, one file that opens from disk, and
+# $(WEB_DIR)/site/, the directory for a static web server.  Emscripten (about
+# 800 MB) is installed for these targets only.
+WEB_DIR      := $(BUILD_DIR)/web
+WEB_CORE_DIR := build-wasm/web
+WEB_PACKAGES ?= emscripten librsvg2-bin
+
+web: build
+	@LEKARIUM_PACKAGES="$(WEB_PACKAGES)" ./scripts/install-deps
+	$(call configure-preset,wasm)
+	$(call build-preset,wasm) --target lekarium-core
+	node web/assemble.mjs $(WEB_DIR) $(WEB_CORE_DIR) $(WEB_DIR)
+
+# The page driven in Debian's chromium (headless) by playwright-core, pinned
+# in web/test/package-lock.json; npm is Debian's unless one is installed.
+WEB_TEST_PACKAGES ?= chromium python3
+
+web-test-deps: deps
+	@LEKARIUM_PACKAGES="$(WEB_TEST_PACKAGES)" ./scripts/install-deps
+	@command -v npm >/dev/null 2>&1 || LEKARIUM_PACKAGES=npm ./scripts/install-deps
+	cd web/test && npm ci --no-audit --no-fund --silent
+
+test-web: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test --test-timeout=300000 web.test.mjs
+
+# The page's own measurements (make bench runs them too): first paint, the
+# moment it can compute, a compute, and what a first visit loads, each against
+# a baseline measured in the same run; writes its section of docs/performance.md.
+bench-web: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node ../../bench/web.mjs $(CURDIR)/docs/performance.md
+
 # Every preset's build directory.
 clean:
-	rm -rf $(BUILD_DIR) build-O0 build-sanitize build-softext build-arm64 build-ld64 build-cli-host $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) build-wasm build-O0 build-sanitize build-softext build-arm64 build-ld64 build-cli-host $(FUZZ_DIR) $(BENCH_DIR)

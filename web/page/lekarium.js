@@ -43,6 +43,7 @@
         for (const input of $$(document, 'input.number'))
             input.readOnly = false;
         document.body.dataset.ready = '';
+        performance.mark('lekarium-ready');
     }
 
     // The item a choice holds now: a radio group's checked button, a list's
@@ -259,8 +260,10 @@
     document.addEventListener('keydown', tabKey);
     document.addEventListener('beforeinput', filterKeys);
 
-    // The core: compiled while the page is already on show.
-    whenReady = LekariumCore().then(connect);
+    // The core: compiled once the page is on show, so that it does not hold
+    // back the first paint.
+    whenReady = new Promise((shown) => requestAnimationFrame(() => setTimeout(shown, 0)))
+        .then(() => LekariumCore()).then(connect);
 
     // The web server's form keeps its files for use without network.
     if (document.body.hasAttribute('data-offline') && 'serviceWorker' in navigator)
