@@ -211,7 +211,7 @@ WEB_PACKAGES ?= emscripten librsvg2-bin
 web: build
 	@LEKARIUM_PACKAGES="$(WEB_PACKAGES)" ./scripts/install-deps
 	$(call configure-preset,wasm)
-	$(call build-preset,wasm) --target lekarium-core
+	$(call build-preset,wasm) --target lekarium_web
 	node web/assemble.mjs $(WEB_DIR) $(WEB_CORE_DIR) $(WEB_DIR)
 
 # The page driven in Debian's chromium (headless) by playwright-core, pinned
