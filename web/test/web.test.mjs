@@ -371,8 +371,17 @@ describe('the served directory', () => {
 
         server.stop();
         await browser.context.setOffline(true);
+        // Only the service worker's cache is left to serve it, not the browser's own.
+        await (await browser.context.newCDPSession(page)).send('Network.clearBrowserCache');
+        const responses = [];
+        page.on('response', (response) => responses.push(response));
         await page.reload();
         await page.waitForSelector('body[data-ready]');
+        // Every file came from the service worker, none from the browser's own cache.
+        const names = (list) => list.map((r) => r.url().slice(server.url.length)).sort();
+        assert.deepEqual(names(responses.filter((r) => r.fromServiceWorker())), names(responses));
+        assert.deepEqual(names(responses).filter((name) => /lekarium-core/.test(name)),
+                         ['lekarium-core.js', 'lekarium-core.wasm']);
         const box = calculator(page, 3);
         await type(page, box.locator('input.number').nth(0), '150');
         await type(page, box.locator('input.number').nth(1), '40');
