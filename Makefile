@@ -32,7 +32,7 @@ SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests
 
 .PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
-        bench-peers web test-web bench-web clean
+        bench-peers web web-test-deps test-web web-screenshots bench-web clean
 
 all: build
 
@@ -186,7 +186,7 @@ screenshots: build
 # without the tests and the benchmarks: $(DEB_DIR)/lekarium_<version>_<arch>.deb,
 # with its debug symbols in lekarium-dbgsym_<version>_<arch>.deb.
 DEB_DIR ?= $(BUILD_DIR)/deb
-PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils
+PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils emscripten
 
 package: deps
 	@LEKARIUM_PACKAGES="$(PACKAGE_PACKAGES)" ./scripts/install-deps
@@ -225,6 +225,10 @@ web-test-deps: deps
 
 test-web: web web-test-deps
 	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test --test-timeout=300000 web.test.mjs
+
+# The page's screenshots in docs/screenshots/: a desktop and a phone.
+web-screenshots: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node screenshots.mjs $(CURDIR)/docs/screenshots
 
 # The page's own measurements (make bench runs them too): first paint, the
 # moment it can compute, a compute, and what a first visit loads, each against

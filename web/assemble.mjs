@@ -15,7 +15,7 @@
 // in the single file the hashes of its inline script and style.
 import {createHash} from 'node:crypto';
 import {execFileSync} from 'node:child_process';
-import {copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -77,8 +77,9 @@ function site(dir) {
     for (const size of [192, 512])
         execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o',
                                       join(dir, `lekarium-${size}.png`), join(web, '..', 'packaging', 'lekarium.svg')]);
+    // (Read and written, so that the linker's executable bit on the .wasm is not copied.)
     for (const name of ['lekarium-core.js', 'lekarium-core.wasm'])
-        copyFileSync(join(coreDir, name), join(dir, name));
+        writeFileSync(join(dir, name), readFileSync(join(coreDir, name)));
     writeFileSync(join(dir, 'manifest.webmanifest'), fill(source('manifest.webmanifest'), {TITLE: title}));
     // The cache's name changes with any of the files it keeps.
     const files = ['./', 'index.html', 'lekarium.css', 'lekarium.js', 'lekarium-core.js', 'lekarium-core.wasm',
