@@ -47,6 +47,7 @@ function singleFile() {
     for (const text of [core, script])
         if (/<\/script/i.test(text))
             throw new Error('an inline script holds </script');
+    // (The core's glue fetches its inlined WebAssembly from a data: address.)
     return fill(template, {
         CSP: policy([`script-src ${hash(core)} ${hash(script)} 'wasm-unsafe-eval'`, `style-src ${hash(style)}`,
                      'img-src data:', 'connect-src data:']),

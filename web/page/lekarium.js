@@ -106,7 +106,13 @@
     function showMessage(text, defaultDisplay) {
         const box = messageBox();
         const returnTo = document.activeElement;
-        box.querySelector('#message-text').textContent = shown(text);
+        const paragraph = box.querySelector('#message-text');
+        paragraph.textContent = shown(text);
+        // The default failure display speaks English, as the system's box does.
+        if (defaultDisplay)
+            paragraph.lang = 'en';
+        else
+            paragraph.removeAttribute('lang');
         box.querySelector('.stop').toggleAttribute('hidden', !defaultDisplay);
         box.classList.toggle('default-display', defaultDisplay);
         box.addEventListener('close', () => {
