@@ -126,13 +126,12 @@ function computes(lk) {
         'Объем физиологической потребности равен 44.70 мл/час');
     // With the comma in force a full stop is not a number.
     assert.equal(compute(lk, fluid, [['mass', '12.345']]).message, 'введите массу!');
-    // The separator stays in force for the next calculator.
-    compute(lk, fluid, [], {separator: '.'});
-    lk.begin(dose);
-    lk.field(0, '100');
-    lk.field(1, '12');
+    // The separator stays in force for the next compute.
+    compute(lk, dose, [], {separator: '.'});
+    lk.begin(fluid);
+    lk.field(0, '12.345');
     lk.run();
-    assert.equal(lk.outLabel(), 'доза препарата для ребенка= 50');
+    assert.equal(lk.outLabel(), 'Объем физиологической потребности равен 44.70 мл/час');
     lk.separator(','.charCodeAt(0));
 
     // The body-surface labels append to what they show.
@@ -142,6 +141,8 @@ function computes(lk) {
     assert.equal(out.label, 'S = 0,5 кв м.');
     assert.equal(out.failure, 'invalid-number');
     // A new compute starts from the start text again.
+    lk.begin(surface);
+    assert.equal(lk.outLabel(), 'S = ');
     assert.equal(compute(lk, surface, [['mass', '10']]).label, 'S = 0,5 кв м.');
 
     // The default display quotes the field as pasted.
@@ -181,6 +182,19 @@ function computes(lk) {
     lk.separator(0);
     lk.run();
     assert.deepEqual(outcome(lk), women);
+    // Nor do items beyond a look-up's list.
+    const mask = byName('laryngeal-mask');
+    const none = compute(lk, mask, []);
+    setUp(lk, mask, []);
+    lk.choice(0, 3);
+    lk.run();
+    const three = outcome(lk);
+    for (const item of [-2, table[mask].choices[0].values.length]) {
+        lk.choice(0, item);
+        lk.run();
+        assert.deepEqual(outcome(lk), three, `item ${item}`);
+    }
+    assert.notDeepEqual(three, none);
     // An unknown calculator has nothing to run.
     lk.begin(table.length);
     lk.run();
