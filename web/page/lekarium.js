@@ -125,6 +125,8 @@
 
     async function compute(calculator, button) {
         await whenReady;
+        if (!core)
+            return;
         const outcome = run(calculator, button.dataset.item);
         if (outcome.message) {
             showMessage(outcome.message, outcome.defaultDisplay);
@@ -153,6 +155,8 @@
     async function choose(calculator, choice) {
         if (choice.tagName === 'SELECT') {
             await whenReady;
+            if (!core)
+                return;
             const outcome = run(calculator);
             if (outcome.message)
                 showMessage(outcome.message, outcome.defaultDisplay);
@@ -268,8 +272,11 @@
 
     // The core: compiled once the page is on show, so that it does not hold
     // back the first paint.
+    // A browser that cannot run it is told so; the fields stay read-only.
     whenReady = new Promise((shown) => requestAnimationFrame(() => setTimeout(shown, 0)))
-        .then(() => LekariumCore()).then(connect);
+        .then(() => LekariumCore()).then(connect)
+        .catch(() => showMessage('Этот браузер не может запустить расчеты страницы (WebAssembly): '
+                                 + 'откройте ее в другом, более новом браузере.', false));
 
     // The web server's form keeps its files for use without network.
     if (document.body.hasAttribute('data-offline') && 'serviceWorker' in navigator)

@@ -8,8 +8,10 @@
 // the single file from disk without network, the served directory offline.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
+import {pathToFileURL} from 'node:url';
 import {
-    calculator, closeMessage, labelOf, message, openBrowser, openSingleFile, paste, serveSite, show, table, type,
+    calculator, closeMessage, labelOf, message, openBrowser, openSingleFile, paste, serveSite, show, singleFile, table,
+    type,
 } from './browser.mjs';
 
 // The characters that typing can put into a field through the key filter;
@@ -310,6 +312,22 @@ describe('the full stop as the separator (a browser not in Russian)', () => {
         await type(page, field.nth(1), '40');
         await calculator(page, 3).locator('button.compute').click();
         assert.equal((await message(page)).text, 'введите цифры плиз!');
+    });
+});
+
+describe('a browser without WebAssembly', () => {
+    test('is told that it cannot compute, and the fields stay read-only', async () => {
+        const browser = await openBrowser();
+        try {
+            await browser.context.addInitScript(() => { delete window.WebAssembly; });
+            const page = browser.context.pages()[0];
+            await page.goto(pathToFileURL(singleFile).href);
+            await page.waitForFunction(() => document.getElementById('message').open);
+            assert.match((await message(page)).text, /^Этот браузер не может запустить расчеты страницы/);
+            assert.equal(await page.locator('input.number[readonly]').count(), await page.locator('input.number').count());
+        } finally {
+            await browser.close();
+        }
     });
 });
 
