@@ -21,11 +21,11 @@
 import {execFileSync} from 'node:child_process';
 import {existsSync, readFileSync, statSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import {openBrowser, singleFile, siteDir, table, webDir} from '../web/test/browser.mjs';
 
-const output = process.argv[2] || join(import.meta.dirname, '..', 'docs', 'performance.md');
+const output = process.argv[2] || fileURLToPath(new URL('../docs/performance.md', import.meta.url));
 const runs = Number(process.env.BENCH_WEB_RUNS || 15);
 const computes = Number(process.env.BENCH_WEB_COMPUTES || 200);
 const median = (values) => {

@@ -7,11 +7,11 @@ import {execFileSync, spawn} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
 
 // The page's two forms and the table's examples, as make web leaves them.
-export const webDir = resolve(process.env.LEKARIUM_WEB_DIR || join(import.meta.dirname, '..', '..', 'build', 'web'));
+export const webDir = resolve(process.env.LEKARIUM_WEB_DIR || fileURLToPath(new URL('../../build/web', import.meta.url)));
 export const singleFile = join(webDir, 'lekarium.html');
 export const siteDir = join(webDir, 'site');
 export const table = JSON.parse(readFileSync(join(webDir, 'examples.json'), 'utf8'));
