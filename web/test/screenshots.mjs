@@ -11,8 +11,8 @@ import {calculator, openBrowser, openSingleFile, show, type} from './browser.mjs
 
 const out = process.argv[2];
 const shots = [
-    {name: 'web-desktop.png', viewport: {width: 1280, height: 800}, scale: 1, id: 0, texts: ['37,5'], item: 1},
-    {name: 'web-phone.png', viewport: {width: 360, height: 740}, scale: 2, id: 17, texts: ['70', '200', '50']},
+    {name: 'web-desktop.png', viewport: {width: 1280, height: 800}, id: 0, texts: ['37,5'], item: 1},
+    {name: 'web-phone.png', viewport: {width: 360, height: 740}, id: 17, texts: ['70', '200', '50']},
 ];
 for (const shot of shots) {
     const browser = await openBrowser({viewport: shot.viewport});
