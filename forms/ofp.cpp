@@ -7,10 +7,10 @@
 #include "accessibility.h"
 #include "captions.h"
 #include "fluidneed.h"
-#include "guarded.h"
 #include "numbers.h"
 #include "onscreen.h"
 #include "separator.h"
+#include "texts.h"
 #include "ui_ofp.h"
 #include "widgets/crlabel.h"
 #include "widgets/keypress.h"
@@ -47,7 +47,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     lekarium::prepareAccessibility(this);
     lekarium::keepOnScreen(this);
 
-    ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
+    ui->Label1->setCaption(shown(calc::fluidneed::kPrompt));
     // No limit of length, as in the main window's fields.
     ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
 
@@ -57,7 +57,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // The clear gives the field the focus.
     bindings_.add({.calculator = catalog::Id::FluidNeed, .fields = {ui->LabeledEdit1},
                    .label = ui->Label1, .compute = ui->Button1, .clear = ui->Button2,
-                   .afterClear = shown(std::string(calc::fluidneed::kPrompt)),
+                   .afterClear = shown(calc::fluidneed::kPrompt),
                    .swap = lekarium::Binding::Swap::ShowClearFirst,
                    .focusFieldAfterClear = true});
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);

@@ -36,7 +36,7 @@
 //     "nan" or "inf";
 //   - running again gives the same outcome (no hidden state);
 //   - the outcome is the plain exact evaluation's, and the formula keeps its
-//     properties (tests/calc/properties.h).
+//     properties (tests/support/properties.h).
 #include "catalog.h"
 #include "fuzz.h"
 #include "programtexts.h"

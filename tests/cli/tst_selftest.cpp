@@ -87,7 +87,7 @@ void SelfTest::everyCalculatorPasses()
 void SelfTest::version()
 {
     const auto r = tool({"--version"});
-    QCOMPARE(lines(r.out), QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
+    QCOMPARE(lines(r.out), QStringList{"lekarium-calc " LEKARIUM_VERSION " (Lekarium 1.0.0.0, Zelmora)"});
     QCOMPARE(r.status, 0);
 }
 
