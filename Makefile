@@ -30,7 +30,7 @@ FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_
 # windows that make monkey and make screenshots open.
 SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests/screen-1280x1024.json
 
-.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
+.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
         bench-peers web web-test-deps test-web web-screenshots bench-web clean
 
@@ -93,11 +93,27 @@ test-arm64: deps
 # lekarium-calc, and it must print what the x87 build prints on a grid of
 # inputs to every calculator.
 define cli-tests-on
-	LEKARIUM_CALC_UNDER_TEST=$(1) $(call configure-preset,cli-host,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+	LEKARIUM_CALC_UNDER_TEST=$(1) $(call configure-preset,cli-host,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DLEKARIUM_CALC_SEES_WRITE_FAILURES=$(or $(2),ON))
 	$(call build-preset,cli-host)
 	$(call test-preset,cli-host)
 	./scripts/compare-calc build-cli-host/tools/lekarium-calc $(1)
 endef
+
+# WebAssembly (Debian's emscripten, about 800 MB, installed for this target
+# only): the numeric core, the web page's module (web/: both its forms, and
+# every worked example run through it under node), lekarium-calc and the
+# core tests, run under node; then the command-line tests of this machine run
+# the node lekarium-calc, which cannot see a failed write (tests/CMakeLists.txt).
+WASM_PACKAGES ?= emscripten nodejs node-acorn
+
+test-wasm: deps
+	@LEKARIUM_PACKAGES="$(WASM_PACKAGES)" ./scripts/install-deps
+	$(call workflow,wasm)
+	@for f in lekarium-core.wasm lekarium-core.js lekarium-core-single.js; do \
+	    printf '%-24s %7d bytes, %6d gzip -9\n' $$f $$(wc -c < build-wasm/web/$$f) \
+	        $$(gzip -9c build-wasm/web/$$f | wc -c); done
+	$(call cli-tests-on,$(CURDIR)/build-wasm/tools/lekarium-calc-emulated,OFF)
 
 # The same parts on x86 with a long double of 64 bits, as MSVC and Apple
 # compilers have it: the software extended type is chosen by itself.  The
@@ -206,7 +222,7 @@ test-package: package build
 # 800 MB) is installed for these targets only.
 WEB_DIR      := $(BUILD_DIR)/web
 WEB_CORE_DIR := build-wasm/web
-WEB_PACKAGES ?= emscripten librsvg2-bin
+WEB_PACKAGES ?= $(WASM_PACKAGES) librsvg2-bin
 
 web: build
 	@LEKARIUM_PACKAGES="$(WEB_PACKAGES)" ./scripts/install-deps
@@ -238,4 +254,4 @@ bench-web: web web-test-deps
 
 # Every preset's build directory.
 clean:
-	rm -rf $(BUILD_DIR) build-wasm build-O0 build-sanitize build-softext build-arm64 build-ld64 build-cli-host $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) build-O0 build-sanitize build-softext build-arm64 build-ld64 build-wasm build-cli-host $(FUZZ_DIR) $(BENCH_DIR)

@@ -14,6 +14,8 @@
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+# The smallest code: the page loads it over a ward's network.
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
 
 # The node that runs the programs and the tests: the one on PATH (emcmake's

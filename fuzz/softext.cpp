@@ -148,9 +148,9 @@ int failureOf(F f)
     return -1;
 }
 
-const char* const kOps[] = {"+", "-", "*", "/", "sqrt"};
-
 #if LEKARIUM_HAS_X87_LONG_DOUBLE
+
+const char* const kOps[] = {"+", "-", "*", "/", "sqrt"};
 
 long double hardOf(SoftExt x)
 {

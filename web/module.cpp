@@ -25,12 +25,16 @@
 #include "catalog.h"
 #include "numbers.h"
 
+#include <cfloat>
 #include <exception>
 #include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #define LK_EXPORT extern "C" EMSCRIPTEN_KEEPALIVE
+// long double is IEEE quad on wasm32: the formulas run in the software
+// extended type, which gives the x87 unit's bits.
+static_assert(LEKARIUM_SOFT_EXTENDED && !LEKARIUM_HAS_X87_LONG_DOUBLE && LDBL_MANT_DIG == 113);
 #else
 #define LK_EXPORT extern "C"
 #endif
