@@ -254,7 +254,7 @@
             const opener = document.querySelector(`[aria-controls="${pane.id}"]`);
             if (opener)
                 opener.focus();
-        } else if (target.matches('fieldset.box, fieldset.box > legend'))
+        } else if (target.matches('fieldset.box, fieldset.box > legend, .lookup, .lookup .inputs, .lookup .result, .lookup .field'))
             resetLookUp(target.closest('fieldset.box'));
     }
 
