@@ -351,7 +351,7 @@ describe('a phone', () => {
         assert.ok(result.y > field.y, 'the result stands under the fields');
         await type(page, box.locator('input.number').nth(0), '5');
         await type(page, box.locator('input.number').nth(1), '10');
-        await box.locator('button.compute').tap().catch(() => box.locator('button.compute').click());
+        await box.locator('button.compute').click();
         assert.equal(await labelOf(page, 1), 'количество мг= 500,00');
     });
 
