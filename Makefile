@@ -31,9 +31,9 @@ FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_
 # windows that make monkey and make screenshots open.
 SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests/screen-1280x1024.json
 
-.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
+.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
-        bench-peers clean
+        bench-peers web web-test-deps test-web web-screenshots bench-web clean
 
 all: build
 
@@ -94,11 +94,27 @@ test-arm64: deps
 # lekarium-calc, and it must print what the x87 build prints on a grid of
 # inputs to every calculator.
 define cli-tests-on
-	LEKARIUM_CALC_UNDER_TEST=$(1) $(call configure-preset,cli-host,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+	LEKARIUM_CALC_UNDER_TEST=$(1) $(call configure-preset,cli-host,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DLEKARIUM_CALC_SEES_WRITE_FAILURES=$(or $(2),ON))
 	$(call build-preset,cli-host)
 	$(call test-preset,cli-host)
 	./scripts/compare-calc build-cli-host/tools/lekarium-calc $(1)
 endef
+
+# WebAssembly (Debian's emscripten, about 800 MB, installed for this target
+# only): the numeric core, the web page's module (web/: both its forms, and
+# every worked example run through it under node), lekarium-calc and the
+# core tests, run under node; then the command-line tests of this machine run
+# the node lekarium-calc, which cannot see a failed write (tests/CMakeLists.txt).
+WASM_PACKAGES ?= emscripten nodejs node-acorn
+
+test-wasm: deps
+	@LEKARIUM_PACKAGES="$(WASM_PACKAGES)" ./scripts/install-deps
+	$(call workflow,wasm)
+	@for f in lekarium-core.wasm lekarium-core.js lekarium-core-single.js; do \
+	    printf '%-24s %7d bytes, %6d gzip -9\n' $$f $$(wc -c < build-wasm/web/$$f) \
+	        $$(gzip -9c build-wasm/web/$$f | wc -c); done
+	$(call cli-tests-on,$(CURDIR)/build-wasm/tools/lekarium-calc-emulated,OFF)
 
 # The same parts on x86 with a long double of 64 bits, as MSVC and Apple
 # compilers have it: the software extended type is chosen by itself.  The
@@ -157,7 +173,7 @@ bench-build: deps
 	$(call configure-preset,bench,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 	$(call build-preset,bench)
 
-bench: bench-build
+bench: bench-build bench-web
 	./scripts/bench-run $(BENCH_DIR) docs/performance.md
 
 # What the software extended type costs against the x87 unit, both measured
@@ -187,7 +203,7 @@ screenshots: build
 # without the tests and the benchmarks: $(DEB_DIR)/lekarium_<version>_<arch>.deb,
 # with its debug symbols in lekarium-dbgsym_<version>_<arch>.deb.
 DEB_DIR ?= $(BUILD_DIR)/deb
-PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils
+PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils emscripten
 
 package: deps
 	@LEKARIUM_PACKAGES="$(PACKAGE_PACKAGES)" ./scripts/install-deps
@@ -200,6 +216,43 @@ test-package: package build
 	cmake --build $(BUILD_DIR) --target deb_tst_deb
 	LEKARIUM_DEB_DIR=$(DEB_DIR) ./$(BUILD_DIR)/tests/deb_tst_deb
 
+# The web page in its two forms, from the table (the generator of the
+# make test build) and the core compiled to WebAssembly (the wasm preset, in
+# build-wasm/): $(WEB_DIR)/lekarium.html, one file that opens from disk, and
+# $(WEB_DIR)/site/, the directory for a static web server.  Emscripten (about
+# 800 MB) is installed for these targets only.
+WEB_DIR      := $(BUILD_DIR)/web
+WEB_CORE_DIR := build-wasm/web
+WEB_PACKAGES ?= $(WASM_PACKAGES) librsvg2-bin
+
+web: build
+	@LEKARIUM_PACKAGES="$(WEB_PACKAGES)" ./scripts/install-deps
+	$(call configure-preset,wasm)
+	$(call build-preset,wasm) --target lekarium_web
+	node web/assemble.mjs $(WEB_DIR) $(WEB_CORE_DIR) $(WEB_DIR)
+
+# The page driven in Debian's chromium (headless) by playwright-core, pinned
+# in web/test/package-lock.json; npm is Debian's unless one is installed.
+WEB_TEST_PACKAGES ?= chromium python3
+
+web-test-deps: deps
+	@LEKARIUM_PACKAGES="$(WEB_TEST_PACKAGES)" ./scripts/install-deps
+	@command -v npm >/dev/null 2>&1 || LEKARIUM_PACKAGES=npm ./scripts/install-deps
+	cd web/test && npm ci --no-audit --no-fund --silent
+
+test-web: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test web.test.mjs
+
+# The page's screenshots in docs/screenshots/: a desktop and a phone.
+web-screenshots: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node screenshots.mjs $(CURDIR)/docs/screenshots
+
+# The page's own measurements (make bench runs them too): first paint, the
+# moment it can compute, a compute, and what a first visit loads, each against
+# a baseline measured in the same run; writes its section of docs/performance.md.
+bench-web: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node ../../bench/web.mjs $(CURDIR)/docs/performance.md
+
 # Every preset's build directory.
 clean:
-	rm -rf $(BUILD_DIR) build-O0 build-sanitize build-softext build-arm64 build-ld64 build-cli-host $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) build-O0 build-sanitize build-softext build-arm64 build-ld64 build-wasm build-cli-host $(FUZZ_DIR) $(BENCH_DIR)

@@ -532,22 +532,24 @@ void Cli::fieldsInTheirOwnOrder()
 }
 
 // A result that cannot be written is no success: status 3 and, where stderr
-// still takes it, a message.
+// still takes it, a message.  A lekarium-calc that cannot see the failed
+// write (WebAssembly under node) ends with the status it would have had.
 void Cli::writeFailure_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("stdoutFull");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("unseenStatus");
     const QString cannot = "lekarium-calc: cannot write the output: No space left on device\n";
-    QTest::newRow("result") << QStringList{"oxygen", "--pressure=150", "--capacity=40"} << true << cannot;
-    QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << true << cannot;
-    QTest::newRow("--list") << QStringList{"--list"} << true << cannot;
-    QTest::newRow("--help") << QStringList{"--help"} << true << cannot;
-    QTest::newRow("calculator's help") << QStringList{"dopamine", "--help"} << true << cannot;
-    QTest::newRow("--version") << QStringList{"--version"} << true << cannot;
-    QTest::newRow("--self-test") << QStringList{"--self-test"} << true << cannot;
-    QTest::newRow("failure message") << QStringList{"oxygen", "--pressure=150"} << false << QString();
-    QTest::newRow("usage error") << QStringList{"oxygen", "--volume=1"} << false << QString();
+    QTest::newRow("result") << QStringList{"oxygen", "--pressure=150", "--capacity=40"} << true << cannot << 0;
+    QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << true << cannot << 1;
+    QTest::newRow("--list") << QStringList{"--list"} << true << cannot << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << true << cannot << 0;
+    QTest::newRow("calculator's help") << QStringList{"dopamine", "--help"} << true << cannot << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << true << cannot << 0;
+    QTest::newRow("--self-test") << QStringList{"--self-test"} << true << cannot << 0;
+    QTest::newRow("failure message") << QStringList{"oxygen", "--pressure=150"} << false << QString() << 1;
+    QTest::newRow("usage error") << QStringList{"oxygen", "--volume=1"} << false << QString() << 2;
 }
 
 void Cli::writeFailure()
@@ -565,6 +567,11 @@ void Cli::writeFailure()
     p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    if (!LEKARIUM_CALC_SEES_WRITE_FAILURES) {
+        QFETCH(int, unseenStatus);
+        QCOMPARE(p.exitCode(), unseenStatus);
+        return;
+    }
     QCOMPARE(p.exitCode(), 3);
     if (stdoutFull)
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
