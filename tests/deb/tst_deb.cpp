@@ -61,6 +61,7 @@ private slots:
     void hardening();
     void contents();
     void runsWhereUnpacked();
+    void webPackage();
 
 private:
     QString deb_;       // the window's
@@ -280,6 +281,33 @@ void Deb::runsWhereUnpacked()
     QCOMPARE(temperature.status, 0);
     const Run selfTest = run(calc, {"--self-test"});
     QVERIFY2(selfTest.status == 0, qPrintable(selfTest.out));
+}
+
+// lekarium-web: architecture-independent, the page's directory where a web
+// server is pointed at it, the single file beside the package's notes, and no
+// file executable (the linker leaves the .wasm so).
+void Deb::webPackage()
+{
+    const QString deb = onlyFile("lekarium-web_" LEKARIUM_VERSION "_all.deb");
+    QVERIFY2(!deb.isEmpty(), qPrintable("no single lekarium-web_" LEKARIUM_VERSION "_all.deb in " + debDir()));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QCOMPARE(run("dpkg-deb", {"-x", deb, root.path()}).status, 0);
+    const QString share = root.filePath("usr/share/");
+    for (const QString& file : {"index.html", "lekarium.js", "lekarium.css", "lekarium-core.js", "lekarium-core.wasm",
+                                "sw.js", "manifest.webmanifest", "lekarium.svg", "lekarium-192.png"})
+        QVERIFY2(QFileInfo::exists(share + "lekarium/web/" + file), qPrintable(file));
+    for (const QString& file : {"lekarium.html", "README.server", "copyright"})
+        QVERIFY2(QFileInfo::exists(share + "doc/lekarium-web/" + file), qPrintable(file));
+
+    const Run modes = run("find", {root.path(), "-type", "f", "-perm", "/111"});
+    QCOMPARE(modes.out, QString());
+
+    QFile single(share + "doc/lekarium-web/lekarium.html");
+    QVERIFY(single.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(single.readAll());
+    QVERIFY(html.contains("lang=\"ru\"") && html.contains("Content-Security-Policy"));
+    QVERIFY(html.contains("ОПРЕДЕЛЕНИЕ ОФП"));
 }
 
 QTEST_GUILESS_MAIN(Deb)
