@@ -18,7 +18,18 @@
 //   labelled by its caption.  While no item is chosen it is named "не
 //   выбрано" rather than after its caption, which would sound like a chosen
 //   item.
+// - A result is spoken when it appears: each write of a result label (a
+//   compute, a clear's prompt, a look-up, the dopamine list) is announced
+//   once the event is handled, as a notification named by the calculator's
+//   box and the text, "Кислород: V кислорода = 6000,00".  Orca speaks a
+//   notification that shows; it says nothing of a label that changes away
+//   from the focus.  The announcement is no control of the window: sighted
+//   use, the focus and the tab order stay as they are.
+// - A plain frame (a panel) is a pane, not a frame: Orca takes a frame for a
+//   window and ignores the focus inside one that is not active.
 #pragma once
+
+#include <QString>
 
 class QWidget;
 
@@ -27,8 +38,18 @@ namespace lekarium {
 // The text that names a list while no item is chosen.
 inline constexpr const char* kNothingChosen = "не выбрано";
 
+// Puts in place what screen readers are told about the program's controls.
+// Called by each window before it creates its controls: a screen reader
+// running from the start asks about them as they are made, and what it is
+// told then is kept.
+void installAccessibility();
+
 // Prepares `window` for screen readers; called by each window once its
 // controls exist.
 void prepareAccessibility(QWidget* window);
+
+// The text that a write of `label` would announce (empty: nothing), as
+// prepareAccessibility's announcements build it.
+QString announcementOf(const QWidget* label);
 
 }  // namespace lekarium

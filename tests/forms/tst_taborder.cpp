@@ -105,7 +105,8 @@ void TabOrder::sheetInLayoutOrder_data()
         << QStringList{"Edit23", "Edit24", "Edit25", "ComboBox1", "Button30", "Edit26", "Edit28",
                        "Edit27", "Button33", "Button31", "Edit30", "Edit29", "Button36"}
                + kOneBar;
-    QTest::newRow("About: the text box") << 3 << 0 << "" << QStringList{"Memo1"} + kOneBar;
+    QTest::newRow("About: the text box, the invitation, the link")
+        << 3 << 0 << "" << QStringList{"Memo1", "StaticText1", "StaticText2"} + kOneBar;
     QTest::newRow("Form2: field, compute button") << -1 << 0 << ""
                                                   << QStringList{"LabeledEdit1", "Button1"};
 }
