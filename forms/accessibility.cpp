@@ -115,6 +115,12 @@ public:
     }
 };
 
+AnnouncementListener& listener()
+{
+    static AnnouncementListener current;
+    return current;
+}
+
 // "Кислород: V кислорода = 6000,00": the box's title (without a closing
 // full stop, which would be read before the colon) and the texts; in a
 // window without boxes the texts alone.
@@ -144,7 +150,7 @@ public:
 
     void written(CrLabel* label)
     {
-        if (!QAccessible::isActive() || !label->isVisible())
+        if (!(QAccessible::isActive() || listener()) || !label->isVisible())
             return;
         pending_.append(label);
         if (pending_.size() == 1)
@@ -171,6 +177,8 @@ private:
             if (texts[box].isEmpty())
                 continue;
             text_ = announcement(box, texts[box]);
+            if (listener())
+                listener()(text_);
             QAccessibleEvent named(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&named);
             QAccessibleEvent shown(this, QAccessible::ObjectShow);
@@ -280,6 +288,11 @@ void installAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+AnnouncementListener setAnnouncementListener(AnnouncementListener replacement)
+{
+    return std::exchange(listener(), std::move(replacement));
 }
 
 QString announcementOf(const QWidget* label)

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -47,6 +48,11 @@ void installAccessibility();
 // Prepares `window` for screen readers; called by each window once its
 // controls exist.
 void prepareAccessibility(QWidget* window);
+
+// Hears every announcement as it is made, also while no screen reader runs
+// (for the tests); returns the listener it replaces.
+using AnnouncementListener = std::function<void(const QString& text)>;
+AnnouncementListener setAnnouncementListener(AnnouncementListener listener);
 
 // The text that a write of `label` would announce (empty: nothing), as
 // prepareAccessibility's announcements build it.
