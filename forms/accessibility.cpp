@@ -253,6 +253,15 @@ public:
     }
 };
 
+// One of the program's windows (a widget class of its own, shown as a window):
+// a window to a reader, captioned by its title, as the message boxes are.
+bool programWindow(const QObject* object)
+{
+    const auto* widget = static_cast<const QWidget*>(object);
+    return widget->isWindow() && widget->windowType() == Qt::Window
+           && object->metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
 // A frame without a class of its own: the program's panels.
 bool plainFrame(const QObject* object)
 {
@@ -269,6 +278,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new LinkAccessible(link);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
+    if (object->isWidgetType() && programWindow(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (object->isWidgetType() && plainFrame(object))
         return new PaneAccessible(static_cast<QWidget*>(object));
     return nullptr;

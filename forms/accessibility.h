@@ -25,8 +25,9 @@
 //   notification that shows; it says nothing of a label that changes away
 //   from the focus.  The announcement is no control of the window: sighted
 //   use, the focus and the tab order stay as they are.
-// - A plain frame (a panel) is a pane, not a frame: Orca takes a frame for a
-//   window and ignores the focus inside one that is not active.
+// - Each window is a window (a "frame" on AT-SPI); a plain frame (a panel)
+//   inside it is a pane: Orca takes a frame for a window and ignores the
+//   focus inside one that is not active.
 #pragma once
 
 #include <QString>
