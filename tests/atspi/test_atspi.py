@@ -188,9 +188,11 @@ def main(app_path):
         oxygen = box(form1, "Кислород")
         type_into(find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре"), "150")
         type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
+        typed = [find(oxygen, pyatspi.ROLE_TEXT, n).queryText().getText(0, -1)
+                 for n in ("давление на манометре", "емкость пустого баллона (л)")]
         press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
         check(announced("Кислород: V кислорода = 6000,00"),
-              "the oxygen result is announced with its box (heard: %r)" % shown)
+              "the oxygen result is announced with its box (typed %r, heard %r)" % (typed, shown))
 
         field = find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре")
         extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
