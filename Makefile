@@ -3,15 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Lekarium: `make run` and `make test` do all the set-up on a fresh Debian 12.
-BUILD_DIR   ?= build
+#
+# Each build variant is declared once, in CMakePresets.json (`cmake
+# --list-presets` names them): a configure, a build and a test preset and the
+# workflow that runs the three, in build-<variant>/ (the make test build in
+# build/).  This file installs what a variant needs, runs its three steps and
+# what must run outside ctest.  The configure step runs every time, so that a
+# changed BUILD_TYPE or CMAKE_FLAGS takes effect (with nothing changed it costs
+# a second or two); without them, `cmake --workflow --preset NAME` does the same.
+BUILD_DIR   := build
+BENCH_DIR   := build-bench
+FUZZ_DIR    := build-fuzz
 BUILD_TYPE  ?= RelWithDebInfo
-O0_DIR      ?= build-O0
-SAN_DIR     ?= build-sanitize
-FUZZ_DIR    ?= build-fuzz
-SOFT_DIR    ?= build-softext
-ARM64_DIR   ?= build-arm64
-CLI_HOST_DIR ?= build-cli-host
-LD64_DIR    ?= build-ld64
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # make fuzz: seconds per target, extra libFuzzer flags (e.g. -fork=8).
@@ -20,27 +23,38 @@ FUZZ_FLAGS   ?=
 # make monkey: user actions over both windows, and the random seed.
 ACTIONS     ?= 100000
 SEED        ?= 20250611
-# What the sanitizers do on a report: stop at once, with a stack trace.
-SAN_ENV     := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-               UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# What the sanitizers do on a report in a fuzz target: stop at once, with a
+# stack trace (the sanitize test preset sets the same for the suite).
 FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The screen the form tests run on (tests/CMakeLists.txt writes it), for the
+# windows that make monkey and make screenshots open.
+SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests/screen-1280x1024.json
 
-.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 \
+.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
-        bench-peers test-atspi test-orca clean
+        bench-peers web web-test-deps test-web web-screenshots bench-web test-atspi test-orca clean
 
 all: build
 
 deps:
 	@./scripts/install-deps
 
-$(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+# The configure, build and test steps of the preset $(1); $(2) are settings
+# of its own on top of the preset's.
+configure-preset = cmake --preset $(1) $(2) $(CMAKE_FLAGS)
+build-preset     = cmake --build --preset $(1) -j $(JOBS)
+test-preset      = ctest --preset $(1) -j $(JOBS)
+define workflow
+	$(call configure-preset,$(1),$(2))
+	$(call build-preset,$(1))
+	$(call test-preset,$(1))
+endef
 
-configure: deps $(BUILD_DIR)/build.ninja
+configure: deps
+	$(call configure-preset,default,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	$(call build-preset,default)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -48,28 +62,21 @@ run: build
 	./$(BUILD_DIR)/app/lekarium
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(call test-preset,default)
 
 # The same suite without optimisation: the results must not depend on it.
 test-O0: deps
-	cmake -S . -B $(O0_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" $(CMAKE_FLAGS)
-	cmake --build $(O0_DIR) -j $(JOBS)
-	ctest --test-dir $(O0_DIR) --output-on-failure -j $(JOBS)
+	$(call workflow,O0)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (g++),
 # in its own build directory; any report fails.
 test-sanitize: deps
-	cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-	    -DLEKARIUM_SANITIZE=ON $(CMAKE_FLAGS)
-	cmake --build $(SAN_DIR) -j $(JOBS)
-	$(SAN_ENV) ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+	$(call workflow,sanitize)
 
 # The whole suite with the software extended type in place of the x87 unit's
 # long double: every result must be the same.
 test-softext: deps
-	cmake -S . -B $(SOFT_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_SOFT_EXTENDED=ON $(CMAKE_FLAGS)
-	cmake --build $(SOFT_DIR) -j $(JOBS)
-	ctest --test-dir $(SOFT_DIR) --output-on-failure -j $(JOBS)
+	$(call workflow,softext,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 
 # Debian arm64: the parts without Qt (the numeric core, lekarium-calc, the
 # core tests, the fuzz corpora's replay, the self-test) cross-built with
@@ -79,26 +86,34 @@ CROSS_PACKAGES ?= g++-aarch64-linux-gnu qemu-user
 
 test-arm64: deps
 	@LEKARIUM_PACKAGES="$(CROSS_PACKAGES)" ./scripts/install-deps
-	cmake -S . -B $(ARM64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake -DLEKARIUM_WITH_GUI=OFF \
-	    -DLEKARIUM_X87_REFERENCES=OFF $(CMAKE_FLAGS)
-	cmake --build $(ARM64_DIR) -j $(JOBS)
-	ctest --test-dir $(ARM64_DIR) --output-on-failure -j $(JOBS)
-	printf '#!/bin/sh\nexec qemu-aarch64 -L /usr/aarch64-linux-gnu "%s" "$$@"\n' \
-	    "$(abspath $(ARM64_DIR))/tools/lekarium-calc" > $(ARM64_DIR)/lekarium-calc-qemu
-	chmod +x $(ARM64_DIR)/lekarium-calc-qemu
-	$(call cli-tests-on,$(abspath $(ARM64_DIR))/lekarium-calc-qemu)
+	$(call workflow,arm64,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+	$(call cli-tests-on,$(CURDIR)/build-arm64/tools/lekarium-calc-emulated)
 
 # The command-line tests (QtTest, built for this machine) run on another
 # lekarium-calc, and it must print what the x87 build prints on a grid of
 # inputs to every calculator.
 define cli-tests-on
-	cmake -S . -B $(CLI_HOST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_CALC_UNDER_TEST=$(1) $(CMAKE_FLAGS)
-	cmake --build $(CLI_HOST_DIR) -j $(JOBS) --target \
-	    $$(cd tests/cli && for t in tst_*.cpp; do printf 'cli_%s ' $${t%.cpp}; done)
-	ctest --test-dir $(CLI_HOST_DIR) --output-on-failure -j $(JOBS) -R '^cli/'
-	./scripts/compare-calc $(CLI_HOST_DIR)/tools/lekarium-calc $(1)
+	LEKARIUM_CALC_UNDER_TEST=$(1) $(call configure-preset,cli-host,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	    -DLEKARIUM_CALC_SEES_WRITE_FAILURES=$(or $(2),ON))
+	$(call build-preset,cli-host)
+	$(call test-preset,cli-host)
+	./scripts/compare-calc build-cli-host/tools/lekarium-calc $(1)
 endef
+
+# WebAssembly (Debian's emscripten, about 800 MB, installed for this target
+# only): the numeric core, the web page's module (web/: both its forms, and
+# every worked example run through it under node), lekarium-calc and the
+# core tests, run under node; then the command-line tests of this machine run
+# the node lekarium-calc, which cannot see a failed write (tests/CMakeLists.txt).
+WASM_PACKAGES ?= emscripten nodejs node-acorn
+
+test-wasm: deps
+	@LEKARIUM_PACKAGES="$(WASM_PACKAGES)" ./scripts/install-deps
+	$(call workflow,wasm)
+	@for f in lekarium-core.wasm lekarium-core.js lekarium-core-single.js; do \
+	    printf '%-24s %7d bytes, %6d gzip -9\n' $$f $$(wc -c < build-wasm/web/$$f) \
+	        $$(gzip -9c build-wasm/web/$$f | wc -c); done
+	$(call cli-tests-on,$(CURDIR)/build-wasm/tools/lekarium-calc-emulated,OFF)
 
 # The same parts on x86 with a long double of 64 bits, as MSVC and Apple
 # compilers have it: the software extended type is chosen by itself.  The
@@ -107,11 +122,8 @@ endef
 # the 80-bit long double only (the result comes back on the x87 stack, where
 # code built with -mlong-double-64 does not look).
 test-ld64: deps
-	cmake -S . -B $(LD64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_WITH_GUI=OFF \
-	    -DLEKARIUM_X87_REFERENCES=OFF -DLEKARIUM_BENCH=OFF -DCMAKE_CXX_FLAGS=-mlong-double-64 $(CMAKE_FLAGS)
-	cmake --build $(LD64_DIR) -j $(JOBS)
-	ctest --test-dir $(LD64_DIR) --output-on-failure -j $(JOBS)
-	$(call cli-tests-on,$(abspath $(LD64_DIR))/tools/lekarium-calc)
+	$(call workflow,ld64,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+	$(call cli-tests-on,$(CURDIR)/build-ld64/tools/lekarium-calc)
 
 # libFuzzer needs Clang and its runtime, which the plain build does not.
 fuzz-deps: deps
@@ -123,9 +135,8 @@ fuzz-deps: deps
 # $(FUZZ_DIR)/findings/<target>/crash-*: copy it into fuzz/corpus/<target>/ to
 # keep it as a regression test.
 fuzz: fuzz-deps
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DLEKARIUM_WITH_GUI=OFF -DLEKARIUM_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-all
+	$(call configure-preset,fuzz)
+	$(call build-preset,fuzz)
 	@while read -r target flags; do \
 	    mkdir -p fuzz/corpus-work/$$target $(FUZZ_DIR)/findings/$$target; \
 	    echo "== fuzz-$$target: $(FUZZ_SECONDS) s"; \
@@ -136,7 +147,7 @@ fuzz: fuzz-deps
 
 # The monkey test of both windows with ACTIONS actions (ctest runs 5,000).
 monkey: build
-	LEKARIUM_MONKEY_ACTIONS=$(ACTIONS) LEKARIUM_MONKEY_SEED=$(SEED) QT_QPA_PLATFORM=offscreen \
+	LEKARIUM_MONKEY_ACTIONS=$(ACTIONS) LEKARIUM_MONKEY_SEED=$(SEED) $(SCREEN) \
 	    QTEST_FUNCTION_TIMEOUT=86400000 \
 	    ./$(BUILD_DIR)/tests/forms_tst_monkey
 
@@ -154,30 +165,32 @@ BENCH_PACKAGES ?= libbenchmark-dev libx11-dev libxdamage-dev dbus x11-utils xvfb
 # The desktop calculators of make bench-peers (several hundred megabytes).
 PEER_PACKAGES  ?= speedcrunch kcalc galculator qalculate-gtk gnome-calculator
 
+# The benchmarks' own build (build-bench/), so that the make test build is
+# left as it is.
 bench-build: deps
 	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	$(call configure-preset,bench,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+	$(call build-preset,bench)
 
-bench: bench-build
-	./scripts/bench-run $(BUILD_DIR) docs/performance.md
+bench: bench-build bench-web
+	./scripts/bench-run $(BENCH_DIR) docs/performance.md
 
 # What the software extended type costs against the x87 unit, both measured
 # in the same run (docs/numbers.md quotes the table).
 bench-softext: deps
 	@LEKARIUM_PACKAGES="$(BENCH_PACKAGES)" ./scripts/install-deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLEKARIUM_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target lekarium-bench-softext
-	./$(BUILD_DIR)/bench/lekarium-bench-softext --benchmark_repetitions=15 \
+	$(call configure-preset,bench,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+	$(call build-preset,bench) --target lekarium-bench-softext
+	./$(BENCH_DIR)/bench/lekarium-bench-softext --benchmark_repetitions=15 \
 	    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.05 \
-	    --benchmark_report_aggregates_only=true --markdown=$(BUILD_DIR)/softext-bench.md > $(BUILD_DIR)/softext-bench.log
-	@cat $(BUILD_DIR)/softext-bench.md
+	    --benchmark_report_aggregates_only=true --markdown=$(BENCH_DIR)/softext-bench.md > $(BENCH_DIR)/softext-bench.log
+	@cat $(BENCH_DIR)/softext-bench.md
 
 # Lekarium's start-up next to the calculators Debian ships, installed here;
 # writes its section of docs/performance.md.  Not part of make bench or CI.
 bench-peers: bench-build
 	@LEKARIUM_PACKAGES="$(PEER_PACKAGES)" ./scripts/install-deps
-	./scripts/bench-peers $(BUILD_DIR) docs/performance.md
+	./scripts/bench-peers $(BENCH_DIR) docs/performance.md
 
 # The windows as a screen reader meets them on the accessibility bus (AT-SPI):
 # the real program under Xvfb, openbox and a private session bus, driven by
@@ -196,16 +209,16 @@ test-orca: build
 	./scripts/orca-check --app $(BUILD_DIR)/app/lekarium --log $(BUILD_DIR)/orca
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
+	$(SCREEN) ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
 	# A high-density screen: the window at a device pixel ratio of 2.
-	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
+	$(SCREEN) QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/app/lekarium-screenshots $(BUILD_DIR)/screenshots-x2
 	cp $(BUILD_DIR)/screenshots-x2/general.png docs/screenshots/general-x2.png
 
 # The Debian package, built by debhelper from debian/ in a copy of the tree,
 # without the tests and the benchmarks: $(DEB_DIR)/lekarium_<version>_<arch>.deb,
 # with its debug symbols in lekarium-dbgsym_<version>_<arch>.deb.
 DEB_DIR ?= $(BUILD_DIR)/deb
-PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils
+PACKAGE_PACKAGES ?= build-essential debhelper dpkg-dev fakeroot lintian binutils emscripten
 
 package: deps
 	@LEKARIUM_PACKAGES="$(PACKAGE_PACKAGES)" ./scripts/install-deps
@@ -218,5 +231,43 @@ test-package: package build
 	cmake --build $(BUILD_DIR) --target deb_tst_deb
 	LEKARIUM_DEB_DIR=$(DEB_DIR) ./$(BUILD_DIR)/tests/deb_tst_deb
 
+# The web page in its two forms, from the table (the generator of the
+# make test build) and the core compiled to WebAssembly (the wasm preset, in
+# build-wasm/): $(WEB_DIR)/lekarium.html, one file that opens from disk, and
+# $(WEB_DIR)/site/, the directory for a static web server.  Emscripten (about
+# 800 MB) is installed for these targets only.
+WEB_DIR      := $(BUILD_DIR)/web
+WEB_CORE_DIR := build-wasm/web
+WEB_PACKAGES ?= $(WASM_PACKAGES) librsvg2-bin
+
+web: build
+	@LEKARIUM_PACKAGES="$(WEB_PACKAGES)" ./scripts/install-deps
+	$(call configure-preset,wasm)
+	$(call build-preset,wasm) --target lekarium_web
+	node web/assemble.mjs $(WEB_DIR) $(WEB_CORE_DIR) $(WEB_DIR)
+
+# The page driven in Debian's chromium (headless) by playwright-core, pinned
+# in web/test/package-lock.json; npm is Debian's unless one is installed.
+WEB_TEST_PACKAGES ?= chromium python3
+
+web-test-deps: deps
+	@LEKARIUM_PACKAGES="$(WEB_TEST_PACKAGES)" ./scripts/install-deps
+	@command -v npm >/dev/null 2>&1 || LEKARIUM_PACKAGES=npm ./scripts/install-deps
+	cd web/test && npm ci --no-audit --no-fund --silent
+
+test-web: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test web.test.mjs
+
+# The page's screenshots in docs/screenshots/: a desktop and a phone.
+web-screenshots: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node screenshots.mjs $(CURDIR)/docs/screenshots
+
+# The page's own measurements (make bench runs them too): first paint, the
+# moment it can compute, a compute, and what a first visit loads, each against
+# a baseline measured in the same run; writes its section of docs/performance.md.
+bench-web: web web-test-deps
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node ../../bench/web.mjs $(CURDIR)/docs/performance.md
+
+# Every preset's build directory.
 clean:
-	rm -rf $(BUILD_DIR) $(O0_DIR) $(SAN_DIR) $(FUZZ_DIR) $(SOFT_DIR) $(ARM64_DIR) $(CLI_HOST_DIR) $(LD64_DIR)
+	rm -rf $(BUILD_DIR) build-O0 build-sanitize build-softext build-arm64 build-ld64 build-wasm build-cli-host $(FUZZ_DIR) $(BENCH_DIR)

@@ -9,12 +9,16 @@
 #include "lekarium_version.h"
 #include "ofp.h"
 #include "separator.h"
+#include "startup.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
+    if (const int status = lekarium::answerBeforeDisplay(argc, argv); status >= 0)
+        return status;
     lekarium::Application app(argc, argv);
+    lekarium::windowSystemUp();
     // No display name: on X11 it would be added to every window's caption.  The
     // message boxes' caption comes from the program file's name, not from these.
     QCoreApplication::setOrganizationName(QStringLiteral(LEKARIUM_COMPANY));
@@ -27,7 +31,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     lekarium::readDecimalSeparator();
     lekarium::loadQtTranslation();
-    lekarium::applyLook(app);
+    lekarium::applyLook();
 
     TForm1 form1;
     TForm2 form2;   // created hidden, shown by "вычисление ОФП"

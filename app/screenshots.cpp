@@ -19,7 +19,7 @@ int main(int argc, char** argv)
 {
     lekarium::Application app(argc, argv);
     lekarium::setDecimalSeparator(',');
-    lekarium::applyLook(app);
+    lekarium::applyLook();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(dir);
 

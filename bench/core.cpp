@@ -80,7 +80,7 @@ const Sets& sets()
         const auto examples = firstExamples();
         for (std::size_t k = 0; k < all.size(); ++k)
             for (const auto& [name, text] : examples[k].options) {
-                if (std::find(all[k].fields.begin(), all[k].fields.end(), name) == all[k].fields.end())
+                if (!all[k].field(name))
                     continue;   // a choice
                 std::string t = text;
                 for (char& c : t)
@@ -248,11 +248,11 @@ std::string inputsText(const CalculatorCase& c)
     std::string out;
     const catalog::Calculator& calculator = *c.calculator;
     for (std::size_t k = 0; k < calculator.fields.size(); ++k)
-        out += (out.empty() ? "" : " ") + ("--" + calculator.fields[k] + "=" + std::string(c.inputs.field(k)));
+        out += (out.empty() ? "" : " ") + ("--" + calculator.fields[k].name + "=" + std::string(c.inputs.field(k)));
     for (std::size_t k = 0; k < calculator.choices.size(); ++k)
         out += (out.empty() ? "" : " ")
                + ("--" + calculator.choices[k].name + "="
-                  + calculator.choices[k].values[static_cast<std::size_t>(c.inputs.choice(k))]);
+                  + calculator.choices[k].items[static_cast<std::size_t>(c.inputs.choice(k))].value);
     return out.empty() ? "(none)" : out;
 }
 

@@ -197,7 +197,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     lekarium::Application app(qtArgc, argv);
-    lekarium::applyLook(app);
+    lekarium::applyLook();
     lekarium::setDecimalSeparator(',');
     lekarium::setMessageSink(&messages);
 

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     lekarium::Application app(argc, argv);
-    lekarium::applyLook(app);
+    lekarium::applyLook();
     lekarium::setDecimalSeparator(',');
     CountingDialogs messages;
     lekarium::setMessageSink(&messages);

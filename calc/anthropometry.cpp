@@ -109,9 +109,9 @@ std::string childMass1to8(std::string_view age, char separator)
     const double mass = store(Ext(a) * 2 + 9);
     std::string text = "масса тела = " + formatFixed(mass, 3, 1, separator);
     if (a > 8)
-        text = "расчет до 8 лет!";
+        text = kChildMassOver8;
     if (a < 1)
-        text = "не, тут другая формула";
+        text = kChildMassUnder1;
     return text;
 }
 
@@ -121,9 +121,9 @@ std::string childMass8to13(std::string_view age, char separator)
     const double mass = store(Ext(a) * 3);
     std::string text = "масса ребенка " + formatFixed(mass, 4, 1, separator);
     if (a < 8)
-        text = "неправильный возраст!";
+        text = kChildMassWrongAge;
     if (a > 13)
-        text = "неправильный возраст!";
+        text = kChildMassWrongAge;
     return text;
 }
 

@@ -72,12 +72,17 @@ std::string preciseMass(std::string_view heightCm, std::string_view abdomenCm,
 // 1..8 (tested on the unrounded age, after the mass was computed) gives a
 // message in place of the mass.
 //   "1" -> "масса тела = 11,0"   "8,5" -> "расчет до 8 лет!"   "0,5" -> "не, тут другая формула"
+// These texts are verdicts, not results: the window shows them in the result
+// label, and they are no failure.
+inline constexpr std::string_view kChildMassOver8 = "расчет до 8 лет!";
+inline constexpr std::string_view kChildMassUnder1 = "не, тут другая формула";
 inline constexpr std::string_view kChildMass1to8Failure = "не оставляйте пустые поля!";
 std::string childMass1to8(std::string_view age, char separator);
 
 // Mass for ages 8 to 13: a * 3, fixed (4, 1), no unit; outside 8..13 the
 // message "неправильный возраст!".
 //   "10,5" -> "масса ребенка 31,5"   "13,1" -> "неправильный возраст!"
+inline constexpr std::string_view kChildMassWrongAge = "неправильный возраст!";
 inline constexpr std::string_view kChildMass8to13Failure = "не оставляйте пустыми поля ввода!";
 std::string childMass8to13(std::string_view age, char separator);
 

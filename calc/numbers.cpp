@@ -225,7 +225,7 @@ inline std::uint64_t nearestUnsigned(Real s)
 // e with 2^(e-1) <= |v| < 2^e, for a finite non-zero v (as frexp gives it).
 inline int binaryExponent(double v)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const auto bits = calc::bitCast<std::uint64_t>(v);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     if (biased != 0)
         return biased - 1022;

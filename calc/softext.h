@@ -36,6 +36,19 @@
 
 namespace calc {
 
+// std::bit_cast, or the compiler's own builtin where the standard library
+// lacks it (libc++ 13, as in Debian's emscripten).
+template <class To, class From>
+constexpr To bitCast(const From& from) noexcept
+{
+    static_assert(sizeof(To) == sizeof(From));
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
 namespace softext {
 
 // A 128-bit unsigned integer as two halves.
@@ -206,7 +219,7 @@ public:
 
     static constexpr SoftExt fromDouble(double d)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
+        const auto bits = bitCast<std::uint64_t>(d);
         const bool minus = (bits >> 63) != 0;
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
@@ -229,11 +242,11 @@ public:
     {
         const std::uint64_t sign = negative() ? 1ULL << 63 : 0;
         if (isNaN())
-            return std::bit_cast<double>(sign | 0x7FF8000000000000ULL | ((m_ & ~kIntegerBit) >> 11));
+            return bitCast<double>(sign | 0x7FF8000000000000ULL | ((m_ & ~kIntegerBit) >> 11));
         if (isInf())
-            return std::bit_cast<double>(sign | 0x7FF0000000000000ULL);
+            return bitCast<double>(sign | 0x7FF0000000000000ULL);
         if (isZero())
-            return std::bit_cast<double>(sign);
+            return bitCast<double>(sign);
         const Unpacked u = unpack();
         // The double's biased exponent, and how many bits of the significand
         // go: 11, more for a subnormal double.
@@ -256,13 +269,13 @@ public:
         if (rest > kIntegerBit || (rest == kIntegerBit && (kept & 1) != 0))
             ++kept;
         if (exponent >= 0x7FF)
-            return std::bit_cast<double>(sign | 0x7FF0000000000000ULL);
+            return bitCast<double>(sign | 0x7FF0000000000000ULL);
         // For a normal double `kept` holds the implicit bit, which adds one to
         // the exponent field; a carry out of it adds one more.
         std::uint64_t bits = exponent == 0 ? kept : (static_cast<std::uint64_t>(exponent - 1) << 52) + kept;
         if (bits >= 0x7FF0000000000000ULL)
             bits = 0x7FF0000000000000ULL;
-        return std::bit_cast<double>(sign | bits);
+        return bitCast<double>(sign | bits);
     }
     constexpr explicit operator double() const { return toDouble(); }
 

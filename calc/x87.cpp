@@ -22,17 +22,17 @@ const char* ownMessage(FailureKind kind)
 }
 }  // namespace
 
-FloatError::FloatError(FailureKind kind, std::string message)
-    : kind_(kind), message_(std::move(message))
+FloatError::FloatError(FailureKind kind, std::string message, std::string fieldText)
+    : kind_(kind), message_(std::move(message)), fieldText_(std::move(fieldText))
 {
 }
 
-FloatError::FloatError(FailureKind kind) : FloatError(kind, ownMessage(kind)) {}
+FloatError::FloatError(FailureKind kind) : FloatError(kind, ownMessage(kind), std::string()) {}
 
-FloatError FloatError::invalidNumberText(const std::string& fieldText)
+FloatError FloatError::invalidNumberText(std::string fieldText)
 {
-    return FloatError(FailureKind::InvalidNumberText,
-                      "'" + fieldText + "' is not a valid floating point value");
+    std::string message = "'" + fieldText + "' is not a valid floating point value";
+    return FloatError(FailureKind::InvalidNumberText, std::move(message), std::move(fieldText));
 }
 
 std::string defaultFailureText(const std::string& message)

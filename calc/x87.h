@@ -54,22 +54,29 @@ enum class FailureKind {
 };
 
 // A failed step.  `message` is the kind's own English message, without the
-// full stop that the default failure display appends.
+// full stop that the default failure display appends.  A failed reading also
+// keeps the whole text of the field it read, so that whoever shows the
+// failure can quote that text without taking the message apart.
 class FloatError : public std::exception {
 public:
-    FloatError(FailureKind kind, std::string message);
     explicit FloatError(FailureKind kind);   // the kind's fixed message
 
     FailureKind kind() const noexcept { return kind_; }
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
+    // The text of the field that did not read (invalid number text; empty
+    // for the other kinds).
+    const std::string& fieldText() const noexcept { return fieldText_; }
 
     // "'12a' is not a valid floating point value" for a field holding 12a.
-    static FloatError invalidNumberText(const std::string& fieldText);
+    static FloatError invalidNumberText(std::string fieldText);
 
 private:
+    FloatError(FailureKind kind, std::string message, std::string fieldText);
+
     FailureKind kind_;
     std::string message_;
+    std::string fieldText_;
 };
 
 // The text of the default failure display: the message with a full stop

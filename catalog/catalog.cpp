@@ -25,8 +25,27 @@ Outcome Calculator::run(const Inputs& in) const
 
 std::string Calculator::messageFor(const calc::FloatError& failure) const
 {
-    return failureDisplay == FailureDisplay::OwnMessage ? failureMessage
-                                                        : calc::defaultFailureText(failure.message());
+    return defaultDisplay() ? calc::defaultFailureText(failure.message()) : failureMessage;
+}
+
+const Field* Calculator::field(std::string_view name) const
+{
+    const auto f = std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return f.name == name; });
+    return f == fields.end() ? nullptr : &*f;
+}
+
+const Choice* Calculator::choice(std::string_view name) const
+{
+    const auto c = std::find_if(choices.begin(), choices.end(), [name](const Choice& c) { return c.name == name; });
+    return c == choices.end() ? nullptr : &*c;
+}
+
+int Choice::find(std::string_view value) const
+{
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (items[k].value == value)
+            return static_cast<int>(k);
+    return -1;
 }
 
 const std::vector<Calculator>& calculators()
@@ -68,25 +87,21 @@ Binder::Binder(const Calculator& calculator) : calculator_(calculator)
 
 Binder::Refusal Binder::add(const std::string& name, const std::string& value)
 {
-    const auto& fields = calculator_.fields;
-    const auto& choices = calculator_.choices;
-    const auto field = std::find(fields.begin(), fields.end(), name);
-    const auto choice = std::find_if(choices.begin(), choices.end(),
-                                     [&name](const Choice& c) { return c.name == name; });
-    if (field == fields.end() && choice == choices.end())
+    const Field* field = calculator_.field(name);
+    const Choice* choice = calculator_.choice(name);
+    if (!field && !choice)
         return Refusal::UnknownOption;
     if (std::find(given_.begin(), given_.end(), name) != given_.end())
         return Refusal::GivenTwice;
     given_.push_back(name);
-    if (field != fields.end()) {
-        inputs_.fields[static_cast<std::size_t>(field - fields.begin())] = value;
+    if (field) {
+        inputs_.fields[static_cast<std::size_t>(field - calculator_.fields.data())] = value;
         return Refusal::None;
     }
-    const auto item = std::find(choice->values.begin(), choice->values.end(), value);
-    if (item == choice->values.end())
+    const int item = choice->find(value);
+    if (item < 0)
         return Refusal::BadValue;
-    inputs_.choices[static_cast<std::size_t>(choice - choices.begin())]
-        = static_cast<int>(item - choice->values.begin());
+    inputs_.choices[static_cast<std::size_t>(choice - calculator_.choices.data())] = item;
     return Refusal::None;
 }
 
@@ -102,19 +117,18 @@ std::vector<std::string> failureMessages()
 {
     std::vector<std::string> all;
     for (const auto& c : calculators())
-        if (c.failureDisplay == FailureDisplay::OwnMessage && !c.failureMessage.empty()
-            && std::find(all.begin(), all.end(), c.failureMessage) == all.end())
+        if (!c.defaultDisplay() && std::find(all.begin(), all.end(), c.failureMessage) == all.end())
             all.push_back(c.failureMessage);
     return all;
 }
 
 namespace entries {
-std::vector<std::string> indices(int count)
+std::vector<Item> numbered(const std::vector<std::string>& captions)
 {
-    std::vector<std::string> all;
-    for (int k = 0; k < count; ++k)
-        all.push_back(std::to_string(k));
-    return all;
+    std::vector<Item> items;
+    for (const auto& caption : captions)
+        items.push_back({.value = std::to_string(items.size()), .caption = caption});
+    return items;
 }
 }  // namespace entries
 

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The table of Lekarium's calculators: what each one is (its name, the tab it
-// sits on, its fields in reading order, its choices, its start text, where its
-// failure goes, its worked examples) and how it runs.  The command line, the
+// The table of Lekarium's calculators: what each one is (its name, where it
+// sits in the windows, its fields in reading order with their captions, units
+// and bedside ranges, its choices, its start text, its failure message, its
+// buttons, its worked examples) and how it runs.  The command line, the
 // self-test, the fuzz targets, the benchmarks and the window bindings all read
 // this one table; nothing here knows of a window.
 //
@@ -52,19 +53,63 @@ enum class Id {
     FluidNeed,
 };
 
-// A choice such as the sex of the Quetelet index: its option name, the names
-// of its items, the item chosen when the window starts (-1: none, as in the
-// look-ups' lists), and the window's texts for the items ("муж", "жен").
-struct Choice {
-    std::string name;
-    std::vector<std::string> values;
-    int start = 0;
-    std::vector<std::string> captions = {};
+// Values met at the bedside, and how many decimals a doctor types there (at
+// most).  The program checks none of it: a benchmark draws its inputs from
+// it and a page may offer it as a hint.
+struct Range {
+    double lo = 0, hi = 0;
+    int decimals = 0;
 };
 
-// Where a failed compute is reported: the calculator's own message, or the
-// default failure display (the failure kind's English text and a full stop).
-enum class FailureDisplay { OwnMessage, DefaultDisplay };
+// One input field: its option name, the caption the window shows next to it
+// (exactly, unit and all: "рост (см)"), the unit of the quantity ("см"; empty
+// when it has none) and its bedside range.
+struct Field {
+    std::string name;
+    std::string caption;
+    std::string unit = {};
+    Range bedside = {};
+};
+
+// One item of a choice: its option value and the window's text for it.  The
+// temperature's two directions also bring up their own compute button and
+// set the field's caption.
+struct Item {
+    std::string value;
+    std::string caption;
+    std::string button = {};
+    std::string fieldCaption = {};
+};
+
+// A choice such as the sex of the Quetelet index: its option name, its items,
+// the item chosen when the window starts (-1: none, as in the look-ups'
+// lists), and the caption the window shows next to it (empty: none).
+struct Choice {
+    std::string name;
+    std::vector<Item> items;
+    int start = 0;
+    std::string caption = {};
+
+    // The item whose value is `value`; -1 when there is none.
+    int find(std::string_view value) const;
+};
+
+// Where a calculator sits in the windows: the tab of the main window (or the
+// second window's title), the sheet inside it, an outer box that holds its
+// own box, and its own box's title.  The burn and child-dose calculators
+// share one box; the second window has none.
+struct Place {
+    std::string tab;
+    std::string sheet = {};
+    std::string group = {};
+    std::string box = {};
+};
+
+// The captions of its compute and clear buttons (no clear: empty).
+struct Buttons {
+    std::string compute = {};
+    std::string clear = {};
+};
 
 // What one compute reads.
 struct Inputs {
@@ -94,29 +139,45 @@ struct Outcome {
 // A worked example: --FIELD=TEXT and --CHOICE=VALUE options without their dashes
 // (a choice not given keeps its start state), run with the comma as the
 // decimal separator, and what the window then shows.
+using Options = std::vector<std::pair<std::string, std::string>>;
 struct Example {
-    std::vector<std::pair<std::string, std::string>> options;
+    Options options;
     std::string label;
-    std::string message;   // empty: success
+    std::string message = {};   // empty: success
 };
+
+// An example that shows `label`, and one that fails with `message` and
+// leaves `label` (the start text, or what was written before the failure).
+inline Example shows(Options options, std::string label) { return {std::move(options), std::move(label)}; }
+inline Example fails(Options options, std::string label, std::string message)
+{
+    return {std::move(options), std::move(label), std::move(message)};
+}
 
 struct Calculator {
     Id id;
-    std::string name{};              // its command-line name
-    std::string tab{};               // the tab (or window) it sits on, as captioned there
-    std::vector<std::string> fields{};   // option names, in reading order
-    std::vector<Choice> choices{};
-    std::string startText{};         // what its result label shows at start
-    FailureDisplay failureDisplay = FailureDisplay::OwnMessage;
-    std::string failureMessage{};    // its own message; empty for the default display
-    std::vector<Example> examples{};
+    std::string name;                    // its command-line name
+    Place place;
+    std::vector<Field> fields = {};      // in reading order
+    std::vector<Choice> choices = {};
+    std::string startText = {};          // what its result label shows at start
+    // Its own failure message; empty: a failure goes to the default failure
+    // display (the failure kind's English text and a full stop).
+    std::string failureMessage = {};
+    Buttons buttons = {};
+    std::vector<std::string> resultCaptions = {};   // captions beside its result labels (the look-ups)
+    std::vector<Example> examples = {};
     // Computes and writes the result into `out`, whose label holds what the
     // label shows now; a failure is thrown, and what was written stays.
-    std::function<void(const Inputs& in, Outcome& out)> work{};
+    std::function<void(const Inputs& in, Outcome& out)> work = {};
 
     Outcome run(const Inputs& in) const;
     // The message the window shows for `failure`.
     std::string messageFor(const calc::FloatError& failure) const;
+    bool defaultDisplay() const { return failureMessage.empty(); }
+    // By option name; null when there is none.
+    const Field* field(std::string_view name) const;
+    const Choice* choice(std::string_view name) const;
 };
 
 // Every calculator, in the order of the window.

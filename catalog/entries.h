@@ -15,7 +15,7 @@ std::vector<Calculator> childrenSheet();
 std::vector<Calculator> infusionsTab();
 
 // The items of a choice named by number (the look-ups' items, the dopamine
-// range): "0", "1", ... up to count - 1.
-std::vector<std::string> indices(int count);
+// range): "0", "1", ... with the window's texts.
+std::vector<Item> numbered(const std::vector<std::string>& captions);
 
 }  // namespace catalog::entries

@@ -2,9 +2,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Cross-building for Debian arm64 with Debian's g++-aarch64-linux-gnu; ctest
-# runs the built programs under qemu-aarch64 (Debian's qemu-user), which finds
-# the arm64 C and C++ libraries under /usr/aarch64-linux-gnu.
+# Cross-building for Debian arm64 with Debian's g++-aarch64-linux-gnu (the
+# arm64 preset of CMakePresets.json); ctest runs the built programs under
+# qemu-aarch64 (Debian's qemu-user), which finds the arm64 C and C++ libraries
+# under /usr/aarch64-linux-gnu, and so does tools/lekarium-calc-emulated, the
+# wrapper through which the command-line tests of this machine run it.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)

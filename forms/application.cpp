@@ -38,7 +38,7 @@ QTranslator* loadQtTranslation(const QLocale& locale)
     return translator;
 }
 
-void applyLook(QApplication& app)
+void applyLook()
 {
     // The window was drawn for "MS Sans Serif" at 8 points (11 pixels);
     // Liberation Sans has Arial's metrics, the closest free match.
@@ -53,7 +53,6 @@ void applyLook(QApplication& app)
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     QApplication::setPalette(palette);
-    (void)app;
 }
 
 }  // namespace lekarium

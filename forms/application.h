@@ -28,8 +28,9 @@ protected:
 // nullptr when Qt has no translation for that language.
 QTranslator* loadQtTranslation(const QLocale& locale = QLocale());
 
-// The program's look: the substitute for "MS Sans Serif" at 11 pixels, the
-// classic style and the button-face background.  Called once at start-up.
-void applyLook(QApplication& app);
+// The program's look, for the whole application: the substitute for "MS Sans
+// Serif" at 11 pixels, the classic style and the button-face background.
+// Called once at start-up, once the application object exists.
+void applyLook();
 
 }  // namespace lekarium

@@ -4,7 +4,6 @@
 
 #include "binding.h"
 
-#include "guarded.h"
 #include "messages.h"
 #include "separator.h"
 #include "widgets/crlabel.h"
@@ -13,15 +12,6 @@
 #include <QLineEdit>
 
 namespace lekarium {
-
-namespace {
-void write(const Binding& row, const QString& text)
-{
-    row.label->setCaption(text);
-    if (row.sizedLabel)
-        row.label->adjustSize();
-}
-}  // namespace
 
 const Binding& Bindings::row(const QAbstractButton* button, QAbstractButton* Binding::*which) const
 {
@@ -45,10 +35,10 @@ void Bindings::compute(const QAbstractButton* button) const
 
     const catalog::Outcome outcome = calculator.run(in);
     if (outcome.written)
-        write(r, QString::fromStdString(outcome.label));
+        writeLabel(r.label, shown(outcome.label), r.labelSizing);
     if (outcome.failure) {
-        if (calculator.failureDisplay == catalog::FailureDisplay::OwnMessage)
-            messageSink().failure(QString::fromStdString(outcome.message));
+        if (!calculator.defaultDisplay())
+            messageSink().failure(shown(outcome.message));
         else
             showDefaultFailure(*outcome.failure);
         return;
@@ -75,7 +65,7 @@ void Bindings::clear(const QAbstractButton* button) const
     const Binding& r = row(button, &Binding::clear);
     for (QLineEdit* field : r.fields)
         emptyField(field);
-    write(r, r.afterClear);
+    writeLabel(r.label, r.afterClear, r.labelSizing);
     if (r.swap != Binding::Swap::ComputeStays)
         r.compute->show();
     r.clear->hide();

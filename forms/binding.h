@@ -8,6 +8,7 @@
 #pragma once
 
 #include "catalog.h"
+#include "texts.h"
 
 #include <QString>
 #include <functional>
@@ -34,7 +35,7 @@ struct Binding {
     // button only then); or the compute button stays (and a clear button, if
     // any, is shown).
     enum class Swap { HideComputeFirst, ShowClearFirst, ComputeStays } swap = Swap::HideComputeFirst;
-    bool sizedLabel = false;                        // the label sizes itself to its text
+    Sizing labelSizing = Sizing::Kept;              // ToText: the label sizes itself to its text
     bool focusFieldAfterClear = false;              // the clear gives the first field the focus
 };
 
@@ -46,7 +47,10 @@ public:
     // The compute of the row whose compute button is `button`: reads the
     // fields, runs the calculator, writes its label and swaps the buttons; a
     // failure shows the calculator's message and changes nothing else (what
-    // dopamine wrote part-way stays).
+    // dopamine wrote part-way stays).  The table's run is the compute's
+    // guarded block: it catches every failure and this shows it, so no
+    // failure unwinds through Qt's event delivery, which is built without
+    // exception support.
     void compute(const QAbstractButton* button) const;
     // The clear of the first row whose clear button is `button`.
     void clear(const QAbstractButton* button) const;

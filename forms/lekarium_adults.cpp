@@ -17,13 +17,14 @@ void TForm1::connectAdultsSheet()
 {
     using catalog::Id;
     using Swap = lekarium::Binding::Swap;
+    using lekarium::Sizing;
     // The sex of a verdict is the one selected at the moment of the compute;
     // a clear keeps it.
     const auto sex = [](QRadioButton* men) { return [men] { return men->isChecked() ? 0 : 1; }; };
     // Body mass: its result label sizes itself to its text.
     bindings_.add({.calculator = Id::BodyMass, .fields = {adults->Edit10},
                    .label = adults->Label16, .compute = adults->Button12,
-                   .clear = adults->Button13, .sizedLabel = true});
+                   .clear = adults->Button13, .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::Quetelet, .fields = {adults->Edit11, adults->Edit12},
                    .choices = {sex(adults->RadioButton1)}, .label = adults->Label19,
                    .compute = adults->Button14, .clear = adults->Button15,

@@ -6,6 +6,7 @@
 #include "airway.h"
 #include "anthropometry.h"
 #include "lekarium.h"
+#include "texts.h"
 #include "ui_children.h"
 #include "widgets/clickgroupbox.h"
 #include "widgets/crlabel.h"
@@ -14,22 +15,9 @@
 #include <QPushButton>
 
 namespace anthropometry = calc::anthropometry;
-
-namespace {
-
-// Writes a label that sizes itself to its text.
-void setSized(lekarium::CrLabel* label, const QString& caption)
-{
-    label->setCaption(caption);
-    label->adjustSize();
-}
-
-QString shownView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using lekarium::shown;
+using lekarium::Sizing;
+using lekarium::writeLabel;
 
 void TForm1::connectChildrenSheet()
 {
@@ -56,16 +44,16 @@ void TForm1::connectChildrenSheet()
     bindings_.add({.calculator = Id::ChildSurfaceMass, .fields = {children->Edit19},
                    .label = children->Label30, .compute = children->Button24,
                    .clear = children->Button25,
-                   .afterClear = shownView(anthropometry::kSurfaceByMassPromptAfterClear),
-                   .sizedLabel = true});
+                   .afterClear = shown(anthropometry::kSurfaceByMassPromptAfterClear),
+                   .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::ChildSurfaceAge, .fields = {children->Edit20},
                    .label = children->Label33, .compute = children->Button26,
                    .clear = children->Button27,
-                   .afterClear = shownView(anthropometry::kSurfaceByAgePromptAfterClear),
-                   .sizedLabel = true});
+                   .afterClear = shown(anthropometry::kSurfaceByAgePromptAfterClear),
+                   .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::MassLoss, .fields = {children->Edit21, children->Edit22},
                    .label = children->Label36, .compute = children->Button28,
-                   .clear = children->Button29, .sizedLabel = true});
+                   .clear = children->Button29, .labelSizing = Sizing::ToText});
 
     connect(children->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
     connect(children->Button21, &QPushButton::clicked, this, &TForm1::Button21Click);
@@ -101,27 +89,27 @@ void TForm1::Button29Click() { bindings_.clear(children->Button29); }
 void TForm1::ComboBox2Change()
 {
     if (const auto mask = calc::airway::laryngealMask(children->ComboBox2->currentIndex())) {
-        setSized(children->Label49, shownView(mask->size));
-        setSized(children->Label50, shownView(mask->cuff));
+        writeLabel(children->Label49, shown(mask->size), Sizing::ToText);
+        writeLabel(children->Label50, shown(mask->cuff), Sizing::ToText);
     }
 }
 
 void TForm1::GroupBox20Click()
 {
     children->ComboBox2->setCurrentIndex(-1);
-    setSized(children->Label49, QString());
-    setSized(children->Label50, QString());
+    writeLabel(children->Label49, QString(), Sizing::ToText);
+    writeLabel(children->Label50, QString(), Sizing::ToText);
 }
 
 // Tracheal tubes: three lines of data for the chosen age.
 void TForm1::ComboBox3Change()
 {
     const int index = children->ComboBox3->currentIndex();
-    children->Label56->setCaption(shownView(calc::airway::trachealTube(index)));
+    writeLabel(children->Label56, shown(calc::airway::trachealTube(index)));
 }
 
 void TForm1::GroupBox21Click()
 {
     children->ComboBox3->setCurrentIndex(-1);
-    children->Label56->setCaption(QString());
+    writeLabel(children->Label56, QString());
 }

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The general tab: temperature scales, solution strength, gas cylinders.
-#include "guarded.h"
 #include "lekarium.h"
 #include "solution.h"
+#include "texts.h"
 #include "ui_general.h"
 #include "widgets/crlabel.h"
 #include "widgets/radiogroup.h"
@@ -15,11 +15,11 @@
 using lekarium::shown;
 
 namespace {
-// A caption label sizes itself to its text.
-void setCaptionLabel(QLabel* label, const QString& text)
+// The field's caption for a direction of the radio group.
+QString direction(int item)
 {
-    label->setText(text);
-    label->adjustSize();
+    const auto& to = catalog::calculator(catalog::Id::Temperature).choices.at(0);
+    return shown(to.items.at(static_cast<std::size_t>(item)).fieldCaption);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void TForm1::connectGeneralTab()
                    .choices = {[] { return 1; }}, .label = general->Label1,
                    .compute = general->Button2, .clear = general->Button3,
                    .swap = Swap::ComputeStays});
-    const QString prompt = shown(std::string(calc::solution::kPrompt));
+    const QString prompt = shown(calc::solution::kPrompt);
     bindings_.add({.calculator = Id::SolutionMg, .fields = {general->Edit2, general->Edit3},
                    .label = general->Label3, .compute = general->Button4,
                    .clear = general->Button5, .afterClear = prompt});
@@ -71,12 +71,12 @@ void TForm1::connectGeneralTab()
 void TForm1::RadioGroup1Click()
 {
     if (general->RadioGroup1->itemIndex() == 0) {
-        setCaptionLabel(general->Label2, QStringLiteral("t по Фаренгейту"));
+        lekarium::writeLabel(general->Label2, direction(0), lekarium::Sizing::ToText);
         general->Button1->show();
         general->Button2->hide();
     } else {
         general->Button2->show();
-        setCaptionLabel(general->Label2, QStringLiteral("t по Цельсию"));
+        lekarium::writeLabel(general->Label2, direction(1), lekarium::Sizing::ToText);
         general->Button1->hide();
     }
 }

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <string_view>
-
 namespace lekarium {
 
 namespace {
@@ -121,22 +119,15 @@ QString elidedInMiddle(const QString& text, qsizetype keep)
 QString defaultFailureDisplayText(const calc::FloatError& failure)
 {
     // The message of a field that did not read quotes the field's whole text.
-    const std::string& message = failure.message();
-    const std::string quoted = calc::FloatError::invalidNumberText(std::string()).message();
-    const std::string_view after = std::string_view(quoted).substr(1);   // past the first quote
-    const bool quotes = failure.kind() == calc::FailureKind::InvalidNumberText
-                        && message.size() >= quoted.size() && message.front() == '\''
-                        && std::string_view(message).substr(message.size() - after.size()) == after;
-    if (quotes) {
-        const QString field = QString::fromStdString(
-            message.substr(1, message.size() - 1 - after.size()));
+    if (failure.kind() == calc::FailureKind::InvalidNumberText) {
+        const QString field = QString::fromStdString(failure.fieldText());
         if (field.size() > kQuotedFieldLimit) {
             const QString shown = elidedInMiddle(field, kQuotedFieldLimit / 2);
             return QString::fromStdString(calc::defaultFailureText(
                 calc::FloatError::invalidNumberText(shown.toStdString()).message()));
         }
     }
-    return QString::fromStdString(calc::defaultFailureText(message));
+    return QString::fromStdString(calc::defaultFailureText(failure.message()));
 }
 
 MessageSink* setMessageSink(MessageSink* sink)

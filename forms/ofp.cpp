@@ -7,11 +7,11 @@
 #include "accessibility.h"
 #include "captions.h"
 #include "fluidneed.h"
-#include "guarded.h"
 #include "keyboard.h"
 #include "numbers.h"
 #include "onscreen.h"
 #include "separator.h"
+#include "texts.h"
 #include "ui_ofp.h"
 #include "widgets/crlabel.h"
 #include "widgets/keypress.h"
@@ -51,7 +51,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     lekarium::pressButtonsOnEnter(this);
     lekarium::keepOnScreen(this);
 
-    ui->Label1->setCaption(shown(std::string(calc::fluidneed::kPrompt)));
+    ui->Label1->setCaption(shown(calc::fluidneed::kPrompt));
     // No limit of length, as in the main window's fields.
     ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
 
@@ -61,7 +61,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // The clear gives the field the focus.
     bindings_.add({.calculator = catalog::Id::FluidNeed, .fields = {ui->LabeledEdit1},
                    .label = ui->Label1, .compute = ui->Button1, .clear = ui->Button2,
-                   .afterClear = shown(std::string(calc::fluidneed::kPrompt)),
+                   .afterClear = shown(calc::fluidneed::kPrompt),
                    .swap = lekarium::Binding::Swap::ShowClearFirst,
                    .focusFieldAfterClear = true});
     // Escape closes the window, which only hides it.

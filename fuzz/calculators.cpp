@@ -36,7 +36,7 @@
 //     "nan" or "inf";
 //   - running again gives the same outcome (no hidden state);
 //   - the outcome is the plain exact evaluation's, and the formula keeps its
-//     properties (tests/calc/properties.h).
+//     properties (tests/support/properties.h).
 #include "catalog.h"
 #include "fuzz.h"
 #include "programtexts.h"
@@ -130,7 +130,7 @@ Run decode(std::string_view data)
     for (std::size_t k = 0; k < run.command->choices.size(); ++k) {
         const auto& choice = run.command->choices[k];
         const std::size_t index = k + 1 < options.size()
-                                      ? choiceIndex(static_cast<unsigned char>(options[k + 1]), choice.values.size())
+                                      ? choiceIndex(static_cast<unsigned char>(options[k + 1]), choice.items.size())
                                       : 0;
         run.inputs.choices.push_back(static_cast<int>(index));
     }
@@ -147,21 +147,10 @@ std::string describe(const Run& run)
     const catalog::Calculator& c = *run.command;
     std::string s = c.name;
     for (std::size_t k = 0; k < c.choices.size(); ++k)
-        s += " --" + c.choices[k].name + "=" + c.choices[k].values[static_cast<std::size_t>(run.inputs.choice(k))];
+        s += " --" + c.choices[k].name + "=" + c.choices[k].items[static_cast<std::size_t>(run.inputs.choice(k))].value;
     for (std::size_t k = 0; k < c.fields.size(); ++k)
-        s += " --" + c.fields[k] + "='" + printable(run.inputs.field(k)) + "'";
+        s += " --" + c.fields[k].name + "='" + printable(run.inputs.field(k)) + "'";
     return s + " --separator=" + run.inputs.separator;
-}
-
-std::string ownMessageOf(calc::FailureKind kind)
-{
-    switch (kind) {
-    case calc::FailureKind::InvalidNumberText: return {};
-    case calc::FailureKind::DivisionByZero: return "Floating point division by zero";
-    case calc::FailureKind::InvalidOperation: return "Invalid floating point operation";
-    case calc::FailureKind::Overflow: return "Floating point overflow";
-    }
-    return "?";
 }
 
 catalog::Outcome runOnce(const Run& run)
@@ -196,18 +185,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(kind == calc::FailureKind::InvalidNumberText || kind == calc::FailureKind::DivisionByZero
                        || kind == calc::FailureKind::InvalidOperation || kind == calc::FailureKind::Overflow,
                    "a failure of an unknown kind " + std::to_string(static_cast<int>(kind)));
-        if (kind != calc::FailureKind::InvalidNumberText)
-            FUZZ_CHECK(message == ownMessageOf(kind), "a failure with another kind's message: " + message);
         FUZZ_CHECK(!out.message.empty(), "a failure reported as a success: " + what());
-        if (message.front() == '\'')
-            FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(message), run.fieldTexts),
-                       "invalid number text naming no field's text: '" + printable(message) + "': " + what());
+        FUZZ_CHECK(reliability::isDefaultFailureText(calc::defaultFailureText(message), *out.failure, run.fieldTexts),
+                   (kind == calc::FailureKind::InvalidNumberText ? "invalid number text naming no field's text: '"
+                                                                 : "a failure with another kind's message: '")
+                       + printable(message) + "': " + what());
     }
     FUZZ_CHECK(!out.message.empty() || !out.label.empty(), "a success with an empty label: " + what());
     if (!out.message.empty()) {
         const auto& own = ownMessages();
         const bool isOwn = std::find(own.begin(), own.end(), out.message) != own.end();
-        FUZZ_CHECK(isOwn || reliability::isDefaultFailureText(out.message, run.fieldTexts),
+        FUZZ_CHECK(isOwn || (out.failure && reliability::isDefaultFailureText(out.message, *out.failure, run.fieldTexts)),
                    "a message that is not one of the program's: '" + printable(out.message) + "': " + what());
         FUZZ_CHECK(out.failure, "a message without a failure: " + what());
         if (!isOwn)
@@ -225,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     properties::Run plain{run.command->name, run.fieldTexts, {}, run.inputs.separator};
     if (!run.command->choices.empty())
-        plain.choice = run.command->choices[0].values[static_cast<std::size_t>(run.inputs.choice(0))];
+        plain.choice = run.command->choices[0].items[static_cast<std::size_t>(run.inputs.choice(0))].value;
     for (const std::string& broken : properties::check(plain, {out.label, out.message}))
         fuzz::finding(broken + ": " + what());
 

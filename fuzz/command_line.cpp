@@ -27,6 +27,11 @@
 //     model read, whatever the order of the options; status 1 with its message
 //     on stderr when it failed;
 //   - NAME --help (anywhere after NAME) and the bare flags print on stdout only;
+//   - without --separator, a full stop or a comma in a field is read as the
+//     locale's separator;
+//   - with --json after NAME, stdout is one line, a JSON object, valid UTF-8
+//     with no raw control character whatever the arguments hold, ending in the
+//     status; a usage error then also has one;
 //   - stderr is valid UTF-8 when every argument is.
 #include "arguments.h"
 #include "catalog.h"
@@ -64,6 +69,7 @@ struct Model {
     enum { Usage, Flag, Help, Run } kind = Usage;
     const catalog::Calculator* command = nullptr;
     catalog::Inputs inputs;
+    bool json = false;
 };
 
 Model model(const std::vector<std::string>& args)
@@ -76,6 +82,7 @@ Model model(const std::vector<std::string>& args)
         m.kind = args.size() == 1 ? Model::Flag : Model::Usage;
         return m;
     }
+    m.json = std::find(args.begin() + 1, args.end(), "--json") != args.end();
     for (const auto& c : catalog::calculators())
         if (c.name == args[0])
             m.command = &c;
@@ -94,6 +101,11 @@ Model model(const std::vector<std::string>& args)
         m.inputs.choices.push_back(std::max(ch.start, 0));
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& a = args[k];
+        if (a == "--json") {
+            if (!given.insert(a).second)
+                return m;
+            continue;
+        }
         const auto eq = a.find('=');
         if (a.rfind("--", 0) != 0 || eq == std::string::npos)
             return m;
@@ -105,23 +117,26 @@ Model model(const std::vector<std::string>& args)
             if (!separatorAllowed(value))
                 return m;
             m.inputs.separator = value[0];
-        } else if (const auto f = std::find(c.fields.begin(), c.fields.end(), name); f != c.fields.end()) {
-            m.inputs.fields[static_cast<std::size_t>(f - c.fields.begin())] = value;
+        } else if (const catalog::Field* f = c.field(name)) {
+            m.inputs.fields[static_cast<std::size_t>(f - c.fields.data())] = value;
         } else {
-            const auto ch = std::find_if(c.choices.begin(), c.choices.end(),
-                                         [&](const catalog::Choice& x) { return x.name == name; });
-            if (ch == c.choices.end())
+            const catalog::Choice* ch = c.choice(name);
+            if (!ch)
                 return m;
-            const auto item = std::find(ch->values.begin(), ch->values.end(), value);
-            if (item == ch->values.end())
+            const int item = ch->find(value);
+            if (item < 0)
                 return m;
-            m.inputs.choices[static_cast<std::size_t>(ch - c.choices.begin())]
-                = static_cast<int>(item - ch->values.begin());
+            m.inputs.choices[static_cast<std::size_t>(ch - c.choices.data())] = item;
         }
     }
     for (const auto& ch : c.choices)
         if (ch.start < 0 && !given.count(ch.name))
             return m;
+    if (!given.count("separator"))
+        for (auto& field : m.inputs.fields)
+            for (char& ch : field)
+                if (ch == '.' || ch == ',')
+                    ch = kLocaleSeparator;
     m.kind = Model::Run;
     return m;
 }
@@ -165,8 +180,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK((reply.status == cli::kUsageError) == (m.kind == Model::Usage),
                (m.kind == Model::Usage ? "accepted what the rules refuse: " : "refused what the rules accept: ")
                    + what() + " -> " + printable(reply.err));
+    if (m.json && (m.kind == Model::Usage || m.kind == Model::Run)) {
+        const std::string end = ",\"status\":" + std::to_string(reply.status) + "}\n";
+        FUZZ_CHECK(reply.out.rfind("{\"calculator\":", 0) == 0 && reply.out.size() > end.size()
+                       && reply.out.compare(reply.out.size() - end.size(), end.size(), end) == 0,
+                   "--json not one object ending in its status: '" + printable(reply.out) + "': " + what());
+        FUZZ_CHECK(fuzz::validUtf8(reply.out), "--json not valid UTF-8: " + what());
+        FUZZ_CHECK(std::none_of(reply.out.begin(), reply.out.end() - 1,
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                   "--json with a raw control character: '" + printable(reply.out) + "': " + what());
+    }
     if (reply.status == cli::kUsageError) {
-        FUZZ_CHECK(reply.out.empty(), "a usage error with output: " + what());
+        FUZZ_CHECK(m.json || reply.out.empty(), "a usage error with output: " + what());
         FUZZ_CHECK(reply.err.rfind("lekarium-calc: ", 0) == 0 && reply.err.back() == '\n'
                        && std::count(reply.err.begin(), reply.err.end(), '\n') == 1,
                    "a usage error not on one line: '" + printable(reply.err) + "': " + what());
@@ -181,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (m.kind == Model::Run) {
         const catalog::Outcome expected = m.command->run(m.inputs);
-        FUZZ_CHECK(reply.out == printed(expected.label), "stdout '" + printable(reply.out) + "', the calculator shows '"
+        FUZZ_CHECK(m.json || reply.out == printed(expected.label), "stdout '" + printable(reply.out) + "', the calculator shows '"
                                                              + printable(expected.label) + "': " + what());
         FUZZ_CHECK(reply.status == (expected.message.empty() ? cli::kSuccess : cli::kCalculatorFailure),
                    "status " + std::to_string(reply.status) + " for the calculator's outcome: " + what());

@@ -127,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "readExtended failed with another kind than invalid number text: " + shown());
         FUZZ_CHECK(e.message() == "'" + std::string(text) + "' is not a valid floating point value",
                    "readExtended's message does not hold the whole text: " + shown());
+        FUZZ_CHECK(e.fieldText() == text, "readExtended's failure does not keep the whole text: " + shown());
     }
 
     if (!syntax.valid) {

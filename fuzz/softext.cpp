@@ -110,7 +110,7 @@ SoftExt operand(Input& in, SoftExt other)
         return sign != 0 ? -x : x;
     }
     case 6: {
-        const double d = std::bit_cast<double>(m);
+        const double d = calc::bitCast<double>(m);
         return SoftExt(d);
     }
     case 7: return SoftExt(static_cast<std::int64_t>(m >> (e & 63)));
@@ -148,9 +148,9 @@ int failureOf(F f)
     return -1;
 }
 
-const char* const kOps[] = {"+", "-", "*", "/", "sqrt"};
-
 #if LEKARIUM_HAS_X87_LONG_DOUBLE
+
+const char* const kOps[] = {"+", "-", "*", "/", "sqrt"};
 
 long double hardOf(SoftExt x)
 {
@@ -213,13 +213,13 @@ void doubles(SoftExt a, std::uint64_t bits)
     const long double x = hardOf(a);
     const double soft = a.toDouble();
     const double hard = static_cast<double>(x);
-    FUZZ_CHECK(std::bit_cast<std::uint64_t>(soft) == std::bit_cast<std::uint64_t>(hard)
+    FUZZ_CHECK(calc::bitCast<std::uint64_t>(soft) == calc::bitCast<std::uint64_t>(hard)
                    || (std::isnan(soft) && std::isnan(hard)),
                "storing " + shown(a) + " as a double");
     const int softFailure = failureOf([&] { (void)calc::store(calc::BasicExt<SoftExt>(a)); });
     const int hardFailure = failureOf([&] { (void)calc::store(calc::BasicExt<long double>(x)); });
     FUZZ_CHECK(softFailure == hardFailure, "storing " + shown(a) + ": failures differ");
-    const double d = std::bit_cast<double>(bits);
+    const double d = calc::bitCast<double>(bits);
     if (!std::isnan(d))   // the unit quietens a signalling NaN, but no NaN is ever stored
         FUZZ_CHECK(sameBits(SoftExt(d), calc::fromX87(static_cast<long double>(d))), "widening the double " + shown(a));
 }
@@ -268,7 +268,7 @@ void reading(const std::string& text, char separator)
     const std::string hardExt
         = outcome([&] { return shown(calc::fromX87(calc::detail::readValue<long double>(text, separator))); });
     FUZZ_CHECK(softExt == hardExt, "reading '" + text + "': software " + softExt + ", x87 " + hardExt);
-    const auto doubleText = [](double d) { return std::to_string(std::bit_cast<std::uint64_t>(d)); };
+    const auto doubleText = [](double d) { return std::to_string(calc::bitCast<std::uint64_t>(d)); };
     const std::string softDouble
         = outcome([&] { return doubleText(calc::detail::readDouble<SoftExt>(text, separator)); });
     const std::string hardDouble
@@ -329,9 +329,9 @@ void arithmetic(int op, SoftExt a, SoftExt b)
 void comparisons(SoftExt a, SoftExt b) { FUZZ_CHECK((a < b) == (b > a), "a < b is not b > a: " + shown(a) + ", " + shown(b)); }
 void doubles(SoftExt, std::uint64_t bits)
 {
-    const double d = std::bit_cast<double>(bits);
+    const double d = calc::bitCast<double>(bits);
     if (!std::isnan(d))
-        FUZZ_CHECK(std::bit_cast<std::uint64_t>(SoftExt(d).toDouble()) == bits, "a double does not come back");
+        FUZZ_CHECK(calc::bitCast<std::uint64_t>(SoftExt(d).toDouble()) == bits, "a double does not come back");
 }
 void integers(std::uint64_t, std::uint64_t) {}
 void powerOfTen(SoftExt, std::int64_t) {}
@@ -364,7 +364,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 7: integers(b.significand() >> (a.significand() & 63), a.significand()); break;
     case 8: powerOfTen(a, static_cast<std::int64_t>(static_cast<std::int16_t>(b.significand() & 0xFFFF))); break;
     case 10: {
-        const double v = std::bit_cast<double>(a.significand());
+        const double v = calc::bitCast<double>(a.significand());
         const int pairs[][2] = {{5, 2}, {5, 1}, {4, 2}, {4, 1}, {3, 2}, {3, 1}, {15, 9999}, {18, 9999}};
         const auto& p = pairs[b.significand() % 8];
         digits(v, p[0], p[1]);

@@ -5,8 +5,10 @@
 #include "arguments.h"
 
 #include "catalog.h"
+#include "json.h"
 #include "lekarium_version.h"
 #include "selftest.h"
+#include "verdicts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -17,22 +19,28 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C]\n"
+    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json]\n"
     "       lekarium-calc NAME --help\n"
-    "       lekarium-calc --list | --self-test | --version | --help\n"
+    "       lekarium-calc --list | --self-test | --version | --help | -h\n"
     "\n"
     "Runs one calculator of the Lekarium window as if its fields held the given\n"
-    "texts and its compute button were pressed.  Each field holds the text exactly\n"
-    "as it would stand in the window's field; a missing field is an empty field.\n"
+    "texts and its compute button were pressed; a missing field is an empty field.\n"
     "Choices default to the window's start state; a look-up's --item has no\n"
     "default, since the window starts with no item chosen.  Each option may be\n"
     "given once.  The decimal separator comes from the locale (LC_NUMERIC), the\n"
-    "full stop when that cannot be read; --separator sets it: one ASCII character\n"
-    "that is not a digit, a sign, E or e, a blank or a control character.\n"
+    "full stop when that cannot be read.  Without --separator a field is taken as\n"
+    "typed into the window: a full stop or a comma in it becomes that separator.\n"
+    "--separator=C sets the separator and takes each field exactly as it would\n"
+    "stand in the window's field (as pasted there): C is one ASCII character that\n"
+    "is not a digit, a sign, E or e, a blank or a control character.\n"
     "\n"
     "stdout: the result label's text after the action (its start text when the\n"
     "action failed), line breaks as newlines.  stderr: the message the window would\n"
-    "show.  Exit status: 0 success, 1 the calculator's failure, 2 a usage error,\n"
+    "show.  A verdict in place of a result (\"неправильный возраст!\") is shown like\n"
+    "a result.  --json writes one JSON object on stdout instead: the calculator,\n"
+    "the options as read, the label, the message, the failure kind, whether the\n"
+    "label is a result, a verdict or a failure's, and the exit status.\n"
+    "Exit status: 0 success, 1 the calculator's failure, 2 a usage error,\n"
     "3 the output could not be written.\n"
     "\n"
     "NAME --help prints that calculator's fields and choices.\n"
@@ -83,8 +91,8 @@ std::string printed(const std::string& text)
 std::string alternatives(const catalog::Choice& choice)
 {
     std::string text;
-    for (std::size_t k = 0; k < choice.values.size(); ++k)
-        text += (k ? "|" : "") + choice.values[k];
+    for (const auto& item : choice.items)
+        text += (text.empty() ? "" : "|") + item.value;
     return text;
 }
 
@@ -94,7 +102,7 @@ std::string list()
     for (const auto& c : catalog::calculators()) {
         out += c.name;
         for (const auto& f : c.fields)
-            out += " --" + f + "=TEXT";
+            out += " --" + f.name + "=TEXT";
         for (const auto& ch : c.choices)
             out += " --" + ch.name + '=' + alternatives(ch);
         out += '\n';
@@ -106,34 +114,43 @@ std::string commandHelp(const catalog::Calculator& command)
 {
     std::string out = "usage: lekarium-calc " + command.name;
     for (const auto& f : command.fields)
-        out += " [--" + f + "=TEXT]";
+        out += " [--" + f.name + "=TEXT]";
     for (const auto& ch : command.choices)
         out += ch.start < 0 ? " --" + ch.name + '=' + alternatives(ch)
                            : " [--" + ch.name + '=' + alternatives(ch) + ']';
-    out += " [--separator=C]\n";
+    out += " [--separator=C] [--json]\n";
     if (!command.fields.empty()) {
-        out += "\nFields, read in this order (a missing field is an empty field):\n";
+        out += "\nFields, read in this order (a missing field is an empty field), with the\n"
+               "caption the window shows beside each and its unit:\n";
+        std::size_t width = 0;
         for (const auto& f : command.fields)
-            out += "  --" + f + "=TEXT\n";
+            width = std::max(width, f.name.size());
+        for (const auto& f : command.fields)
+            out += "  --" + f.name + "=TEXT" + std::string(width - f.name.size() + 2, ' ') + "«" + f.caption + "»"
+                   + (f.unit.empty() ? "" : ", " + f.unit) + '\n';
     }
     if (!command.choices.empty()) {
-        out += "\nChoices:\n";
+        out += "\nChoices, each value with the window's text for it:\n";
         for (const auto& ch : command.choices) {
-            out += "  --" + ch.name + '=' + alternatives(ch)
-                   + (ch.start < 0 ? "  no default: the window starts with none chosen\n"
-                                  : "  default: " + ch.values[static_cast<std::size_t>(ch.start)]
-                                        + ", as the window starts\n");
+            out += "  --" + ch.name + '=' + alternatives(ch) + "  "
+                   + (ch.caption.empty() ? "" : "the list «" + ch.caption + "»; ")
+                   + (ch.start < 0 ? "no default: the window starts with none chosen\n"
+                                   : "default: " + ch.items[static_cast<std::size_t>(ch.start)].value
+                                         + ", as the window starts\n");
             std::size_t width = 0;
-            for (const auto& v : ch.values)
-                width = std::max(width, v.size());
-            for (std::size_t k = 0; k < ch.captions.size() && k < ch.values.size(); ++k)
-                out += "      " + ch.values[k] + std::string(width - ch.values[k].size() + 2, ' ')
-                       + ch.captions[k] + '\n';
+            for (const auto& item : ch.items)
+                width = std::max(width, item.value.size());
+            for (const auto& item : ch.items)
+                out += "      " + item.value + std::string(width - item.value.size() + 2, ' ')
+                       + item.caption + '\n';
         }
     }
     out += "\nDecimal separator:\n"
            "  --separator=C  default: the locale's (LC_NUMERIC), the full stop when that\n"
-           "                 cannot be read\n";
+           "                 cannot be read; without it a full stop or a comma in a\n"
+           "                 field becomes the separator, as typed into the window\n"
+           "\nOutput:\n"
+           "  --json         one JSON object on stdout in place of the label's text\n";
     return out;
 }
 
@@ -155,6 +172,68 @@ std::string separatorRefusal(unsigned char c)
         return "it starts the exponent";
     return {};
 }
+
+namespace {
+
+// The failure kinds as --json names them.
+const char* kindName(calc::FailureKind kind)
+{
+    switch (kind) {
+    case calc::FailureKind::InvalidNumberText: return "invalid-number-text";
+    case calc::FailureKind::DivisionByZero: return "division-by-zero";
+    case calc::FailureKind::InvalidOperation: return "invalid-operation";
+    case calc::FailureKind::Overflow: return "overflow";
+    }
+    return "unknown";
+}
+
+std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" : json::quoted(text); }
+
+// --json of a usage error: the calculator named (null when it is not one),
+// and the line that stderr gets, without its newline.
+std::string usageObject(const catalog::Calculator* command, const std::string& err)
+{
+    return "{\"calculator\":" + (command ? json::quoted(command->name) : std::string("null"))
+           + ",\"outcome\":\"usage-error\",\"message\":" + json::quoted(err.substr(0, err.size() - 1))
+           + ",\"status\":" + std::to_string(kUsageError) + "}\n";
+}
+
+// --json of a run: the calculator, every option as the calculator read it
+// (fields in reading order, choices with their defaults, the separator), the
+// label as the window shows it ('\r' for a line break), the message, the
+// failure kind and the exit status.
+std::string runObject(const catalog::Calculator& command, const catalog::Inputs& in,
+                      const catalog::Outcome& outcome, int status)
+{
+    std::string options;
+    for (std::size_t k = 0; k < command.fields.size(); ++k)
+        options += json::quoted(command.fields[k].name) + ':' + json::quoted(in.field(k)) + ',';
+    for (std::size_t k = 0; k < command.choices.size(); ++k) {
+        const auto& choice = command.choices[k];
+        const int item = in.choice(k);
+        options += json::quoted(choice.name) + ':'
+                   + (item >= 0 ? json::quoted(choice.items[static_cast<std::size_t>(item)].value) : "null") + ',';
+    }
+    options += "\"separator\":" + json::quoted(std::string(1, in.separator));
+    const char* kind = !outcome.message.empty()        ? "failure"
+                       : catalog::isVerdict(command, outcome) ? "verdict"
+                                                              : "result";
+    return "{\"calculator\":" + json::quoted(command.name) + ",\"options\":{" + options
+           + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)
+           + ",\"message\":" + jsonOrNull(outcome.message) + ",\"failure\":"
+           + (outcome.failure ? '"' + std::string(kindName(outcome.failure->kind())) + '"' : "null")
+           + ",\"status\":" + std::to_string(status) + "}\n";
+}
+
+// Without --separator a field is taken as typed into the window, whose key
+// filter turns a full stop or a comma into the separator in force.
+void asTyped(catalog::Inputs& in)
+{
+    for (auto& field : in.fields)
+        std::replace_if(field.begin(), field.end(), [](char c) { return c == '.' || c == ','; }, in.separator);
+}
+
+}  // namespace
 
 Reply respond(const std::vector<std::string>& args, const std::function<char()>& localeSeparator)
 {
@@ -180,8 +259,15 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
     }
 
     const catalog::Calculator* command = catalog::find(first);
+    const bool json = std::find(args.begin() + 1, args.end(), "--json") != args.end();
+    // With --json a usage error is an object on stdout too.
+    const auto refuse = [&](Reply reply) {
+        if (json)
+            reply.out = usageObject(command, reply.err);
+        return reply;
+    };
     if (!command)
-        return usage("unknown calculator " + quoted(first));
+        return refuse(usage("unknown calculator " + quoted(first)));
     const std::string commandHelpLine = "lekarium-calc " + command->name + " --help";
     for (std::size_t k = 1; k < args.size(); ++k)
         if (args[k] == "--help" || args[k] == "-h")
@@ -190,24 +276,31 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
     catalog::Binder binder(*command);
     char separator = 0;
     bool separatorGiven = false;
+    bool jsonGiven = false;
 
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string_view arg = args[k];
+        if (arg == "--json") {
+            if (jsonGiven)
+                return refuse(usage("--json given twice", commandHelpLine));
+            jsonGiven = true;
+            continue;
+        }
         const std::size_t eq = arg.find('=');
         if (arg.substr(0, 2) != "--" || eq == std::string_view::npos)
-            return usage("expected --OPTION=VALUE, got " + quoted(arg), commandHelpLine);
+            return refuse(usage("expected --OPTION=VALUE, got " + quoted(arg), commandHelpLine));
         const std::string name(arg.substr(2, eq - 2));
         const std::string value(arg.substr(eq + 1));
 
         if (name == "separator") {
             if (separatorGiven)
-                return usage("--" + name + " given twice", commandHelpLine);
+                return refuse(usage("--" + name + " given twice", commandHelpLine));
             if (value.size() != 1)
-                return usage("--separator takes one ASCII character, got " + quoted(value),
-                             commandHelpLine);
+                return refuse(usage("--separator takes one ASCII character, got " + quoted(value),
+                                    commandHelpLine));
             const std::string refusal = separatorRefusal(static_cast<unsigned char>(value[0]));
             if (!refusal.empty())
-                return usage("--separator cannot be " + quoted(value) + ": " + refusal, commandHelpLine);
+                return refuse(usage("--separator cannot be " + quoted(value) + ": " + refusal, commandHelpLine));
             separator = value[0];
             separatorGiven = true;
             continue;
@@ -216,29 +309,33 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
         case catalog::Binder::Refusal::None:
             break;
         case catalog::Binder::Refusal::UnknownOption:
-            return usage("unknown option " + quoted("--" + name) + " for " + command->name,
-                         commandHelpLine);
+            return refuse(usage("unknown option " + quoted("--" + name) + " for " + command->name,
+                                commandHelpLine));
         case catalog::Binder::Refusal::GivenTwice:
-            return usage("--" + name + " given twice", commandHelpLine);
+            return refuse(usage("--" + name + " given twice", commandHelpLine));
         case catalog::Binder::Refusal::BadValue: {
             const auto& choices = command->choices;
             const auto choice = std::find_if(choices.begin(), choices.end(),
                                              [&](const catalog::Choice& c) { return c.name == name; });
-            return usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
-                             + alternatives(*choice),
-                         commandHelpLine);
+            return refuse(usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
+                                    + alternatives(*choice),
+                                commandHelpLine));
         }
         }
     }
     if (const catalog::Choice* ch = binder.missingChoice())
-        return usage(command->name + " needs --" + ch->name + '=' + alternatives(*ch), commandHelpLine);
+        return refuse(usage(command->name + " needs --" + ch->name + '=' + alternatives(*ch), commandHelpLine));
     catalog::Inputs in = binder.inputs();
     in.separator = separatorGiven ? separator : localeSeparator();
+    if (!separatorGiven)
+        asTyped(in);
 
     const catalog::Outcome outcome = command->run(in);
-    if (outcome.message.empty())
-        return {kSuccess, printed(outcome.label), {}};
-    return {kCalculatorFailure, printed(outcome.label), printed(outcome.message)};
+    Reply reply = outcome.message.empty() ? Reply{kSuccess, printed(outcome.label), {}}
+                                          : Reply{kCalculatorFailure, printed(outcome.label), printed(outcome.message)};
+    if (json)
+        reply.out = runObject(*command, in, outcome, reply.status);
+    return reply;
 }
 
 }  // namespace cli

@@ -10,6 +10,10 @@
 //       -> status 0, out "в Фаренгейтах: 99,50\n", err ""
 //   {"temperature", "--separator=5"}
 //       -> status 2, out "", err "lekarium-calc: --separator cannot be '5': ... \n"
+//   {"temperature", "--value=37.5"}, locale's separator ','
+//       -> status 0, out "в шкале Цельсия: 3,06\n" (the field as typed: 37,5)
+//   {"child-mass-1-8", "--age=9", "--json"}
+//       -> status 0, out "{\"calculator\":\"child-mass-1-8\",...,\"outcome\":\"verdict\",...,\"status\":0}\n"
 #pragma once
 
 #include <functional>

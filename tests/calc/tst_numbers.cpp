@@ -184,6 +184,7 @@ void NumberRules::readingKeepsTheWholeTextInItsMessage()
         QFAIL("12a read");
     } catch (const calc::FloatError& e) {
         QCOMPARE(q(e.message()), QString("' 12a ' is not a valid floating point value"));
+        QCOMPARE(q(e.fieldText()), QString(" 12a "));
     }
     try {
         calc::readNumber("", ',');

@@ -41,7 +41,7 @@ public:
         case 0: {
             double v;
             do
-                v = std::bit_cast<double>(std::uint64_t(random_()) << 32 | random_());
+                v = calc::bitCast<double>(std::uint64_t(random_()) << 32 | random_());
             while (!std::isfinite(v));
             return v;
         }

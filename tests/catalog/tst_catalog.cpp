@@ -28,6 +28,7 @@ private slots:
     void runReportsFailureAndKeepsLabel();
     void appendingCalculatorReadsLabel();
     void tableInWindowOrder();
+    void bedsideRangesHoldTheExamples();
 };
 
 void Catalog::binderRefuses_data()
@@ -170,6 +171,32 @@ void Catalog::tableInWindowOrder()
         QCOMPARE(listed.contains(q(c.failureMessage)), !c.failureMessage.empty());
     QVERIFY(listed.contains("введите цифры плиз!"));   // the two gas cylinders share it
     QVERIFY(catalog::calculator(Id::ChildDose).failureMessage.empty());
+}
+
+// Every field has a bedside range that a doctor's typing fits, and the first
+// worked example of each calculator that shows a result lies inside it: a
+// range written for another field (or in other units) shows here.
+void Catalog::bedsideRangesHoldTheExamples()
+{
+    for (const auto& c : catalog::calculators()) {
+        for (const auto& f : c.fields) {
+            const QString where = q(c.name + " --" + f.name);
+            QVERIFY2(!f.caption.empty(), qPrintable(where));
+            QVERIFY2(f.bedside.lo < f.bedside.hi, qPrintable(where));
+            QVERIFY2(f.bedside.decimals >= 0 && f.bedside.decimals <= 2, qPrintable(where));
+        }
+        for (const auto& ch : c.choices)
+            for (const auto& item : ch.items)
+                QVERIFY2(!item.caption.empty(), qPrintable(q(c.name + " --" + ch.name + "=" + item.value)));
+        const auto& first = c.examples.front();
+        QVERIFY2(first.message.empty(), c.name.c_str());
+        for (const auto& [name, text] : first.options)
+            if (const catalog::Field* f = c.field(name)) {
+                const double v = QString::fromStdString(text).replace(',', '.').toDouble();
+                QVERIFY2(f->bedside.lo <= v && v <= f->bedside.hi,
+                         qPrintable(q(c.name + " --" + name + "=" + text)));
+            }
+    }
 }
 
 QTEST_APPLESS_MAIN(Catalog)

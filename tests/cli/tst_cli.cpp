@@ -6,6 +6,10 @@
 #include "lekariumcalc.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using clitest::Run;
@@ -28,8 +32,17 @@ const QStringList kWindowOrder{
 class Cli : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void result_data();
     void result();
+    void fieldsAsTyped_data();
+    void fieldsAsTyped();
+    void json_data();
+    void json();
+    void jsonUsageError_data();
+    void jsonUsageError();
+    void jsonOfBytesNotUtf8();
+    void longArgumentCutOnACharacter();
     void calculatorFailure_data();
     void calculatorFailure();
     void usageError_data();
@@ -43,6 +56,11 @@ private slots:
     void writeFailure_data();
     void writeFailure();
 };
+
+void Cli::initTestCase()
+{
+    QVERIFY2(!clitest::commaLocaleDir().isEmpty(), "localedef cannot build ru_RU.UTF-8 (package locales)");
+}
 
 void Cli::result_data()
 {
@@ -94,6 +112,205 @@ void Cli::result()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.out, out);
     QCOMPARE(r.status, 0);
+}
+
+// Without --separator a field is taken as typed into the window: a full stop
+// or a comma becomes the locale's separator.  With it, the text is read as it
+// stands.
+void Cli::fieldsAsTyped_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    const QString ru = clitest::kCommaLocale;
+    QTest::newRow("Russian locale, full stop") << QStringList{"temperature", "--value=38.5"} << ru << 0
+                                               << "в шкале Цельсия: 3,61\n";
+    QTest::newRow("Russian locale, comma") << QStringList{"temperature", "--value=38,5"} << ru << 0
+                                           << "в шкале Цельсия: 3,61\n";
+    QTest::newRow("C locale, comma") << QStringList{"temperature", "--value=38,5"} << "C" << 0
+                                     << "в шкале Цельсия: 3.61\n";
+    QTest::newRow("C.UTF-8, both kinds in two fields")
+        << QStringList{"solution-mg", "--percent=0,5", "--volume=10.5"} << "C.UTF-8" << 0
+        << "количество мг= 52.50\n";
+    QTest::newRow("Russian locale, every field of four")
+        << QStringList{"precise-mass", "--height=170.0", "--abdomen=90,0", "--wrist=17.0", "--thigh=55,0"} << ru
+        << 0 << "масса тела равна 81 кг\n";
+    QTest::newRow("Russian locale, the one field the window does not filter")
+        << QStringList{"child-mass-8-13", "--age=10.5"} << ru << 0 << "масса ребенка 31,5\n";
+    QTest::newRow("two separators still fail") << QStringList{"oxygen", "--pressure=1.5,0", "--capacity=2"} << ru
+                                               << 1 << "\n";
+    QTest::newRow("other characters are not dropped")
+        << QStringList{"oxygen", "--pressure=1.5a", "--capacity=2"} << ru << 1 << "\n";
+    QTest::newRow("--separator: a full stop stays one") << QStringList{"temperature", "--value=38.5", "--separator=,"}
+                                                        << ru << 1 << "\n";
+    QTest::newRow("--separator: a comma stays one") << QStringList{"temperature", "--value=38,5", "--separator=."}
+                                                    << ru << 1 << "\n";
+    QTest::newRow("--separator of the locale's own: exact too")
+        << QStringList{"temperature", "--value=38.5", "--separator=."} << "C" << 0 << "в шкале Цельсия: 3.61\n";
+}
+
+void Cli::fieldsAsTyped()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, lcAll);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    const Run r = calc(args, lcAll);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.status, status);
+}
+
+// --json: one object, parsed by a real JSON parser.
+void Cli::json_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("options");   // name=value;... in the object's order
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("message");   // empty: null
+    QTest::addColumn<QString>("failure");   // empty: null
+    QTest::addColumn<int>("status");
+    QTest::newRow("result, the choice's default")
+        << QStringList{"temperature", "--value=37.5", "--json"} << "value=37.5;to=celsius;separator=." << "result"
+        << "в шкале Цельсия: 3.06" << "" << "" << 0;
+    QTest::newRow("fields as read: the comma as the separator in force")
+        << QStringList{"temperature", "--json", "--value=37,5", "--to=fahrenheit"}
+        << "value=37.5;to=fahrenheit;separator=." << "result" << "в Фаренгейтах: 99.50" << "" << "" << 0;
+    QTest::newRow("verdict over 8") << QStringList{"child-mass-1-8", "--age=8,5", "--json", "--separator=,"}
+                                    << "age=8,5;separator=," << "verdict" << "расчет до 8 лет!" << "" << "" << 0;
+    QTest::newRow("verdict under 1") << QStringList{"child-mass-1-8", "--json", "--age=0"} << "age=0;separator=."
+                                     << "verdict" << "не, тут другая формула" << "" << "" << 0;
+    QTest::newRow("verdict 8-13") << QStringList{"child-mass-8-13", "--age=13.1", "--json"}
+                                  << "age=13.1;separator=." << "verdict" << "неправильный возраст!" << "" << "" << 0;
+    QTest::newRow("a result of the same calculator") << QStringList{"child-mass-8-13", "--age=10.5", "--json"}
+                                                     << "age=10.5;separator=." << "result" << "масса ребенка 31.5"
+                                                     << "" << "" << 0;
+    QTest::newRow("own message, missing field read as empty")
+        << QStringList{"oxygen", "--json", "--pressure=150"} << "pressure=150;capacity=;separator=." << "failure"
+        << "" << "введите цифры плиз!" << "invalid-number-text" << 1;
+    QTest::newRow("own message, division by zero")
+        << QStringList{"solution-percent", "--mg=1000", "--volume=0", "--json"} << "mg=1000;volume=0;separator=."
+        << "failure" << "введите данные" << "не оставляйте поля ввода пустыми!" << "division-by-zero" << 1;
+    QTest::newRow("default display, the kind's English text")
+        << QStringList{"child-dose", "--age=12", "--json"} << "dose=;age=12;separator=." << "failure" << ""
+        << "'' is not a valid floating point value." << "invalid-number-text" << 1;
+    QTest::newRow("dopamine: the stage written before the failure, line break as in the window")
+        << QStringList{"dopamine", "--mass=70", "--ampoule=0", "--solvent=50", "--range=2", "--json"}
+        << "mass=70;ampoule=0;solvent=50;range=2;separator=." << "failure"
+        << "в 1мл данного р-ра содержится 0 мкг допамина\r"
+        << "заполните все поля ввода!\rа потом уже будем допамин считать!" << "division-by-zero" << 1;
+    QTest::newRow("look-up: two labels") << QStringList{"laryngeal-mask", "--item=2", "--json"}
+                                         << "item=2;separator=." << "result" << "2,5\rдо 15" << "" << "" << 0;
+}
+
+void Cli::json()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, options);
+    QFETCH(QString, outcome);
+    QFETCH(QString, label);
+    QFETCH(QString, message);
+    QFETCH(QString, failure);
+    QFETCH(int, status);
+    const Run r = calc(args);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out.count('\n'), 1);
+    QVERIFY(r.out.endsWith("}\n"));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString() + ": " + r.out));
+    QVERIFY(doc.isObject());
+    const QJsonObject o = doc.object();
+    QCOMPARE(o.keys(), (QStringList{"calculator", "failure", "label", "message", "options", "outcome", "status"}));
+    QCOMPARE(o["calculator"].toString(), args.first());
+    QStringList read;
+    const QJsonObject opts = o["options"].toObject();
+    for (auto it = opts.begin(); it != opts.end(); ++it)
+        read << it.key() + '=' + it.value().toString();
+    QStringList expected = options.split(';');
+    // QJsonObject sorts its keys; the order is checked on the text itself.
+    qsizetype at = 0;
+    for (const QString& kv : expected) {
+        const QString key = '"' + kv.section('=', 0, 0) + "\":";
+        const qsizetype found = r.out.indexOf(key, at);
+        QVERIFY2(found > at, qPrintable(key + " in order in " + r.out));
+        at = found;
+    }
+    expected.sort();
+    QCOMPARE(read, expected);
+    QCOMPARE(o["outcome"].toString(), outcome);
+    QCOMPARE(o["label"].toString(), label);
+    QCOMPARE(o["message"], message.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(message));
+    QCOMPARE(o["failure"], failure.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(failure));
+    QCOMPARE(o["status"].toInt(), status);
+    // stderr holds the message, as without --json.
+    QCOMPARE(r.err, message.isEmpty() ? QString() : QString(message).replace('\r', '\n') + '\n');
+}
+
+// A usage error with --json: the object on stdout, the line on stderr.
+void Cli::jsonUsageError_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QJsonValue>("calculator");
+    QTest::newRow("unknown calculator") << QStringList{"kelvin", "--json"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("bad choice") << QStringList{"temperature", "--to=kelvin", "--json"} << QJsonValue("temperature");
+    QTest::newRow("--json given twice") << QStringList{"oxygen", "--json", "--json"} << QJsonValue("oxygen");
+    QTest::newRow("look-up without its item") << QStringList{"tracheal-tube", "--json"}
+                                               << QJsonValue("tracheal-tube");
+    QTest::newRow("--json takes no value") << QStringList{"oxygen", "--json=1"} << QJsonValue(QJsonValue::Undefined);
+}
+
+void Cli::jsonUsageError()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QJsonValue, calculator);
+    const Run r = calc(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err.count('\n'), 1);
+    if (calculator.isUndefined()) {   // no --json: nothing on stdout
+        QCOMPARE(r.out, QString());
+        return;
+    }
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(o["calculator"], calculator);
+    QCOMPARE(o["outcome"].toString(), QString("usage-error"));
+    QCOMPARE(o["message"].toString() + '\n', r.err);
+    QCOMPARE(o["status"].toInt(), 2);
+}
+
+// Bytes that are not UTF-8 in a field still give valid JSON: each one stands
+// as U+FFFD.
+void Cli::jsonOfBytesNotUtf8()
+{
+    QProcess p;
+    p.start("sh", {"-c", "exec \"$0\" child-dose --age=\"$(printf '1\\377')\" --dose=2 --json", LEKARIUM_CALC_PATH});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 1);
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(o["options"].toObject()["age"].toString(), QString("1") + QChar(0xFFFD));
+    QCOMPARE(o["message"].toString(), QString("'1") + QChar(0xFFFD) + "' is not a valid floating point value.");
+}
+
+// A usage error quotes a long argument cut short, never inside a character.
+void Cli::longArgumentCutOnACharacter()
+{
+    for (const QString& lead : {QString(), QString("a")}) {
+        const QString name = lead + QString(30, QChar(0x044F));   // я, two bytes each
+        const Run r = calc({name});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(!r.err.contains(QChar::ReplacementCharacter), qPrintable(r.err));
+        QVERIFY2(r.err.contains("'" + name.left(20) + "'..."), qPrintable(r.err));
+        const QString brain = QString::fromUtf8("\xF0\x9F\xA7\xA0");   // four bytes
+        const Run value = calc({"temperature", "--to=" + lead + brain.repeated(14)});
+        QVERIFY2(!value.err.contains(QChar::ReplacementCharacter), qPrintable(value.err));
+        QVERIFY2(value.err.contains("'" + lead + brain.repeated(lead.isEmpty() ? 10 : 9) + "'..."),
+                 qPrintable(value.err));
+    }
 }
 
 // stdout: the result label's start text; stderr: the window's message.
@@ -209,29 +426,39 @@ void Cli::help()
     }
 }
 
-// NAME --help: the calculator's fields in reading order and its choices with
-// their values and defaults.
+// NAME --help: the calculator's fields in reading order with the window's
+// captions and their units, its choices with their values, defaults and the
+// window's texts for them.
 void Cli::calculatorHelp_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("lines");   // lines the help holds, in this order
-    QTest::newRow("temperature")
+    QTest::newRow("temperature: a field without a unit")
         << QStringList{"temperature", "--help"}
-        << QStringList{"  --value=TEXT", "  --to=celsius|fahrenheit  default: celsius, as the window starts"};
-    QTest::newRow("quetelet, after other options")
+        << QStringList{"  --value=TEXT  «температура»", "  --to=celsius|fahrenheit  default: celsius, as the window starts",
+                       "      celsius     из F в C", "      fahrenheit  из С в F"};
+    QTest::newRow("quetelet, after other options: height in metres")
         << QStringList{"quetelet", "--height=1,8", "--bogus", "-h"}
-        << QStringList{"  --height=TEXT", "  --mass=TEXT", "  --sex=men|women  default: men, as the window starts"};
-    QTest::newRow("vital-capacity")
+        << QStringList{"  --height=TEXT  «рост в м», м", "  --mass=TEXT    «масса тела», кг",
+                       "  --sex=men|women  default: men, as the window starts", "      men    муж", "      women  жен"};
+    QTest::newRow("vital-capacity: the age's own caption")
         << QStringList{"vital-capacity", "--help"}
-        << QStringList{"  --height=TEXT", "  --age=TEXT", "  --sex=men|women  default: men, as the window starts"};
+        << QStringList{"  --height=TEXT  «рост (см)», см", "  --age=TEXT     «возраст», лет",
+                       "  --sex=men|women  default: men, as the window starts"};
+    QTest::newRow("burn: the need per kilogram and day")
+        << QStringList{"burn", "--help"}
+        << QStringList{"  --need=TEXT  «ОФП (мл)», мл/кг/сут", "  --mass=TEXT  «масса тела», кг",
+                       "  --area=TEXT  «% ожога», %"};
     QTest::newRow("dopamine")
         << QStringList{"dopamine", "--help"}
-        << QStringList{"  --mass=TEXT", "  --ampoule=TEXT", "  --solvent=TEXT",
-                       "  --range=0|1|2  default: 0, as the window starts"};
-    QTest::newRow("laryngeal-mask: no default item")
+        << QStringList{"  --mass=TEXT     «масса тела (кг):», кг", "  --ampoule=TEXT  «мг в ампуле:», мг",
+                       "  --solvent=TEXT  «к-во растворителя (мл):», мл",
+                       "  --range=0|1|2  default: 0, as the window starts", "      0  низкая 1,5-3,5мкг/кг/мин"};
+    QTest::newRow("laryngeal-mask: the list's caption, no default item")
         << QStringList{"laryngeal-mask", "--help"}
-        << QStringList{"usage: lekarium-calc laryngeal-mask --item=0|1|2|3|4 [--separator=C]",
-                       "  --item=0|1|2|3|4  no default: the window starts with none chosen"};
+        << QStringList{"usage: lekarium-calc laryngeal-mask --item=0|1|2|3|4 [--separator=C] [--json]",
+                       "  --item=0|1|2|3|4  the list «масса тела»; no default: the window starts with none chosen",
+                       "      0  менее 6,5", "      4  больше 70"};
 }
 
 void Cli::calculatorHelp()
@@ -261,11 +488,14 @@ void Cli::everyCalculatorHasHelp()
         QStringList fields;
         for (const QString& option : line.split(' ').mid(1))
             if (option.endsWith("=TEXT"))
-                fields << "  " + option;
+                fields << option;
+        // "  --height=TEXT  «рост (см)», см": each with a caption.
         QStringList helped;
         for (const QString& l : r.out.split('\n'))
-            if (l.endsWith("=TEXT") && l.startsWith("  --"))
-                helped << l;
+            if (l.startsWith("  --") && l.section(' ', 2, 2).endsWith("=TEXT")) {
+                QVERIFY2(l.contains(QRegularExpression("=TEXT +«[^»]+»(, \\S+)?$")), qPrintable(l));
+                helped << l.section(' ', 2, 2);
+            }
         QCOMPARE(helped, fields);
     }
 }
@@ -302,22 +532,24 @@ void Cli::fieldsInTheirOwnOrder()
 }
 
 // A result that cannot be written is no success: status 3 and, where stderr
-// still takes it, a message.
+// still takes it, a message.  A lekarium-calc that cannot see the failed
+// write (WebAssembly under node) ends with the status it would have had.
 void Cli::writeFailure_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("stdoutFull");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("unseenStatus");
     const QString cannot = "lekarium-calc: cannot write the output: No space left on device\n";
-    QTest::newRow("result") << QStringList{"oxygen", "--pressure=150", "--capacity=40"} << true << cannot;
-    QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << true << cannot;
-    QTest::newRow("--list") << QStringList{"--list"} << true << cannot;
-    QTest::newRow("--help") << QStringList{"--help"} << true << cannot;
-    QTest::newRow("calculator's help") << QStringList{"dopamine", "--help"} << true << cannot;
-    QTest::newRow("--version") << QStringList{"--version"} << true << cannot;
-    QTest::newRow("--self-test") << QStringList{"--self-test"} << true << cannot;
-    QTest::newRow("failure message") << QStringList{"oxygen", "--pressure=150"} << false << QString();
-    QTest::newRow("usage error") << QStringList{"oxygen", "--volume=1"} << false << QString();
+    QTest::newRow("result") << QStringList{"oxygen", "--pressure=150", "--capacity=40"} << true << cannot << 0;
+    QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << true << cannot << 1;
+    QTest::newRow("--list") << QStringList{"--list"} << true << cannot << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << true << cannot << 0;
+    QTest::newRow("calculator's help") << QStringList{"dopamine", "--help"} << true << cannot << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << true << cannot << 0;
+    QTest::newRow("--self-test") << QStringList{"--self-test"} << true << cannot << 0;
+    QTest::newRow("failure message") << QStringList{"oxygen", "--pressure=150"} << false << QString() << 1;
+    QTest::newRow("usage error") << QStringList{"oxygen", "--volume=1"} << false << QString() << 2;
 }
 
 void Cli::writeFailure()
@@ -335,6 +567,11 @@ void Cli::writeFailure()
     p.start(QStringLiteral(LEKARIUM_CALC_PATH), args);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    if (!LEKARIUM_CALC_SEES_WRITE_FAILURES) {
+        QFETCH(int, unseenStatus);
+        QCOMPARE(p.exitCode(), unseenStatus);
+        return;
+    }
     QCOMPARE(p.exitCode(), 3);
     if (stdoutFull)
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);

@@ -17,6 +17,8 @@ namespace {
 
 using clitest::lines;
 
+const catalog::Choice kChoice{.name = "to", .items = {{.value = "a", .caption = "a"}, {.value = "b", .caption = "b"}}};
+
 clitest::Run tool(const QStringList& args) { return clitest::calc(args); }
 
 // A calculator that shows `label` and, when `message` is not empty, fails
@@ -24,7 +26,8 @@ clitest::Run tool(const QStringList& args) { return clitest::calc(args); }
 catalog::Calculator fixed(const std::string& label, const std::string& message,
                           std::vector<catalog::Example> examples)
 {
-    catalog::Calculator c{catalog::Id::Temperature, "calc", "", {"value"}, {{"to", {"a", "b"}}}};
+    catalog::Calculator c{.id = catalog::Id::Temperature, .name = "calc", .place = {},
+                          .fields = {{.name = "value", .caption = "value"}}, .choices = {kChoice}};
     c.failureMessage = message;
     c.examples = std::move(examples);
     c.work = [=](const catalog::Inputs&, catalog::Outcome& out) {
@@ -38,7 +41,9 @@ catalog::Calculator fixed(const std::string& label, const std::string& message,
 // A calculator that shows its fields, its choice and the separator.
 catalog::Calculator echo(const std::string& name, std::vector<catalog::Example> examples)
 {
-    catalog::Calculator c{catalog::Id::Temperature, name, "", {"value", "other"}, {{"to", {"a", "b"}}}};
+    catalog::Calculator c{.id = catalog::Id::Temperature, .name = name, .place = {},
+                          .fields = {{.name = "value", .caption = "value"}, {.name = "other", .caption = "other"}},
+                          .choices = {kChoice}};
     c.examples = std::move(examples);
     c.work = [](const catalog::Inputs& in, catalog::Outcome& out) {
         out.write(std::string(in.field(0)) + "|" + std::string(in.field(1)) + "|"
@@ -82,7 +87,7 @@ void SelfTest::everyCalculatorPasses()
 void SelfTest::version()
 {
     const auto r = tool({"--version"});
-    QCOMPARE(lines(r.out), QStringList{"lekarium-calc 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)"});
+    QCOMPARE(lines(r.out), QStringList{"lekarium-calc " LEKARIUM_VERSION " (Lekarium 1.0.0.0, Zelmora)"});
     QCOMPARE(r.status, 0);
 }
 

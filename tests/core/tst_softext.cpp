@@ -352,12 +352,12 @@ void checkReadingAndDigits()
         }
         check(soft == hard, "reading " + text.substr(0, 40) + ": " + soft + ", the x87 path " + hard);
         try {
-            soft = hex(std::bit_cast<std::uint64_t>(calc::detail::readDouble<SoftExt>(text, ',')));
+            soft = hex(calc::bitCast<std::uint64_t>(calc::detail::readDouble<SoftExt>(text, ',')));
         } catch (const FloatError& e) {
             soft = "failure " + std::to_string(static_cast<int>(e.kind()));
         }
         try {
-            hard = hex(std::bit_cast<std::uint64_t>(calc::detail::readDouble<long double>(text, ',')));
+            hard = hex(calc::bitCast<std::uint64_t>(calc::detail::readDouble<long double>(text, ',')));
         } catch (const FloatError& e) {
             hard = "failure " + std::to_string(static_cast<int>(e.kind()));
         }
@@ -372,7 +372,7 @@ void checkReadingAndDigits()
             const calc::Digits s = calc::detail::digitsOf<SoftExt>(v, p, d);
             const calc::Digits h = calc::detail::digitsOf<long double>(v, p, d);
             check(s.digits == h.digits && s.exponent == h.exponent && s.negative == h.negative,
-                  "digits of " + hex(std::bit_cast<std::uint64_t>(v)) + " (" + std::to_string(p) + ", "
+                  "digits of " + hex(calc::bitCast<std::uint64_t>(v)) + " (" + std::to_string(p) + ", "
                       + std::to_string(d) + "): " + s.digits + "E" + std::to_string(s.exponent) + ", the x87 path "
                       + h.digits + "E" + std::to_string(h.exponent));
         }

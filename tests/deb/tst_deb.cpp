@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Debian package as make package builds it (LEKARIUM_DEB_DIR names the
-// directory it is in): lintian finds no error and no warning, the binaries
-// carry Debian's hardening and have their debug symbols in the -dbgsym
-// package, the dependencies are those dh_shlibdeps computed, and the package
-// holds the desktop files, the manual pages, the completion and the manual,
-// and runs from where it is unpacked.
+// The Debian packages as make package builds them (LEKARIUM_DEB_DIR names the
+// directory they are in): lekarium, the window, and lekarium-calc, the command
+// line, which a server without a display takes alone.  lintian finds no error
+// and no warning, the binaries carry Debian's hardening (and the stack clash
+// protection) and have their debug symbols in the -dbgsym packages, the
+// dependencies are those dh_shlibdeps computed (no Qt for lekarium-calc), each
+// package holds its own files, and both programs run from where they are
+// unpacked.
 #include "lekarium_version.h"
 #include "process.h"
 
@@ -34,6 +36,16 @@ QString onlyFile(const QString& pattern)
 
 const QString kAppId = QStringLiteral(LEKARIUM_APP_ID);
 
+// A package's dependencies, one name each (versions and alternatives left out).
+QStringList dependencyNames(const QString& deb)
+{
+    const Run depends = run("dpkg-deb", {"--field", deb, "Depends"});
+    QStringList names;
+    for (const QString& entry : depends.out.split(',', Qt::SkipEmptyParts))
+        names << entry.trimmed().section(' ', 0, 0);
+    return names;
+}
+
 }  // namespace
 
 class Deb : public QObject {
@@ -41,16 +53,21 @@ class Deb : public QObject {
 private slots:
     void initTestCase();
     void lintianPasses();
+    void calcNeedsNoQt();
+    void eachPackageHoldsItsOwn();
     void builtWithoutTests();
     void fields();
     void hardening_data();
     void hardening();
     void contents();
     void runsWhereUnpacked();
+    void webPackage();
 
 private:
-    QString deb_;
+    QString deb_;       // the window's
+    QString calcDeb_;   // lekarium-calc's
     QTemporaryDir root_;
+    QTemporaryDir calcRoot_;
 };
 
 void Deb::initTestCase()
@@ -58,9 +75,13 @@ void Deb::initTestCase()
     QVERIFY2(!debDir().isEmpty(), "LEKARIUM_DEB_DIR names the directory of the built package");
     deb_ = onlyFile("lekarium_" LEKARIUM_VERSION "_*.deb");
     QVERIFY2(!deb_.isEmpty(), qPrintable("no single lekarium_" LEKARIUM_VERSION "_*.deb in " + debDir()));
-    QVERIFY(root_.isValid());
-    const Run unpack = run("dpkg-deb", {"-x", deb_, root_.path()});
-    QVERIFY2(unpack.status == 0, qPrintable(unpack.err));
+    calcDeb_ = onlyFile("lekarium-calc_" LEKARIUM_VERSION "_*.deb");
+    QVERIFY2(!calcDeb_.isEmpty(), qPrintable("no single lekarium-calc_" LEKARIUM_VERSION "_*.deb in " + debDir()));
+    for (const auto& [deb, root] : {std::pair{deb_, &root_}, std::pair{calcDeb_, &calcRoot_}}) {
+        QVERIFY(root->isValid());
+        const Run unpack = run("dpkg-deb", {"-x", deb, root->path()});
+        QVERIFY2(unpack.status == 0, qPrintable(unpack.err));
+    }
 }
 
 void Deb::lintianPasses()
@@ -69,7 +90,7 @@ void Deb::lintianPasses()
     // -dbgsym package and the .buildinfo).
     const QString changes = onlyFile("lekarium_" LEKARIUM_VERSION "_*.changes");
     QVERIFY(!changes.isEmpty());
-    const Run r = run("lintian", {"--fail-on", "error,warning", deb_, changes});
+    const Run r = run("lintian", {"--fail-on", "error,warning", deb_, calcDeb_, changes});
     QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
     QVERIFY2(!r.out.contains(QRegularExpression("^[EW]:", QRegularExpression::MultilineOption)), qPrintable(r.out));
 }
@@ -89,6 +110,46 @@ void Deb::builtWithoutTests()
         QVERIFY2(!tree.exists(dir), dir);
 }
 
+// What apt install lekarium-calc brings onto a server: the C and C++ run-time
+// libraries, nothing of Qt or of a display.
+void Deb::calcNeedsNoQt()
+{
+    const QStringList names = dependencyNames(calcDeb_);
+    QVERIFY2(!names.isEmpty(), qPrintable(calcDeb_));
+    for (const QString& name : names)
+        QVERIFY2(QStringList({"libc6", "libgcc-s1", "libstdc++6"}).contains(name), qPrintable(name));
+    const Run needed = run("readelf", {"--dynamic", calcRoot_.filePath("usr/bin/lekarium-calc")});
+    QVERIFY(needed.out.contains("NEEDED"));
+    QVERIFY2(!needed.out.contains("Qt"), qPrintable(needed.out));
+    QCOMPARE(run("dpkg-deb", {"--field", calcDeb_, "Recommends"}).out.trimmed(), QString());
+    QVERIFY2(!onlyFile("lekarium-calc-dbgsym_" LEKARIUM_VERSION "_*.*deb").isEmpty(), "no -dbgsym package");
+
+    const Run apt = run("apt-get", {"install", "--simulate", "--no-install-recommends",
+                                    QFileInfo(calcDeb_).absoluteFilePath()});
+    QVERIFY2(apt.status == 0, qPrintable(apt.out + apt.err));
+    QVERIFY2(!apt.out.contains(QRegularExpression("^Inst \\S*qt", QRegularExpression::MultilineOption)),
+             qPrintable(apt.out));
+}
+
+// No file is in both packages, and the window's has the command line's only
+// through its dependency.
+void Deb::eachPackageHoldsItsOwn()
+{
+    const auto files = [](const QString& deb) {
+        QStringList paths;
+        for (const QString& line : run("dpkg-deb", {"--contents", deb}).out.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith('d'))
+                paths << line.section(' ', -1).section(" -> ", 0, 0);
+        return paths;
+    };
+    const QStringList window = files(deb_);
+    const QStringList calc = files(calcDeb_);
+    QVERIFY(window.contains("./usr/bin/lekarium") && !window.contains("./usr/bin/lekarium-calc"));
+    QVERIFY(calc.contains("./usr/bin/lekarium-calc") && !calc.contains("./usr/bin/lekarium"));
+    for (const QString& path : calc)
+        QVERIFY2(!window.contains(path), qPrintable(path));
+}
+
 void Deb::fields()
 {
     const Run depends = run("dpkg-deb", {"--field", deb_, "Depends"});
@@ -99,6 +160,9 @@ void Deb::fields()
     // What the libraries do not say: the display plugins and the window's font.
     for (const char* package : {"qt6-qpa-plugins", "fonts-liberation2"})
         QVERIFY2(depends.out.contains(QLatin1String(package)), qPrintable(depends.out));
+    // The command line of the same version: the manual's examples and the
+    // window give the same results.
+    QVERIFY2(depends.out.contains("lekarium-calc (= " LEKARIUM_VERSION ")"), qPrintable(depends.out));
 
     const Run recommends = run("dpkg-deb", {"--field", deb_, "Recommends"});
     QCOMPARE(recommends.out.trimmed(), QString("qt6-translations-l10n, xdg-utils"));
@@ -106,7 +170,8 @@ void Deb::fields()
     QVERIFY2(!onlyFile("lekarium-dbgsym_" LEKARIUM_VERSION "_*.*deb").isEmpty(), "no -dbgsym package");
 
     // Debian 12 has everything it depends on: apt would install it.
-    const Run apt = run("apt-get", {"install", "--simulate", "--no-install-recommends", QFileInfo(deb_).absoluteFilePath()});
+    const Run apt = run("apt-get", {"install", "--simulate", "--no-install-recommends", QFileInfo(deb_).absoluteFilePath(),
+                                    QFileInfo(calcDeb_).absoluteFilePath()});
     QVERIFY2(apt.status == 0, qPrintable(apt.out + apt.err));
     QVERIFY2(apt.out.contains(QRegularExpression("^Inst lekarium ", QRegularExpression::MultilineOption)),
              qPrintable(apt.out));
@@ -115,17 +180,22 @@ void Deb::fields()
 void Deb::hardening_data()
 {
     QTest::addColumn<QString>("binary");
-    QTest::newRow("lekarium") << "lekarium";
-    QTest::newRow("lekarium-calc") << "lekarium-calc";
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("dbgsym");
+    QTest::newRow("lekarium") << "lekarium" << root_.path() << "lekarium-dbgsym";
+    QTest::newRow("lekarium-calc") << "lekarium-calc" << calcRoot_.path() << "lekarium-calc-dbgsym";
 }
 
 // What hardening=+all gives an executable, read from the ELF file: a position
 // independent executable, RELRO with BIND_NOW, the stack protector, fortified
-// functions, and no symbols left (they are in the -dbgsym package).
+// functions, and no symbols left (they are in the -dbgsym package); and, as
+// its compiler recorded it there, the stack clash protection.
 void Deb::hardening()
 {
     QFETCH(QString, binary);
-    const QString path = root_.filePath("usr/bin/" + binary);
+    QFETCH(QString, root);
+    QFETCH(QString, dbgsym);
+    const QString path = root + "/usr/bin/" + binary;
     const Run header = run("readelf", {"--file-header", "--program-headers", "--dynamic", "--wide", path});
     QCOMPARE(header.status, 0);
     QVERIFY2(header.out.contains(QRegularExpression("Type:\\s+DYN")), "not a PIE");
@@ -139,6 +209,19 @@ void Deb::hardening()
     const Run sections = run("readelf", {"--section-headers", "--wide", path});
     QVERIFY2(!sections.out.contains(".symtab"), "not stripped");
     QVERIFY2(sections.out.contains(".gnu_debuglink"), "no link to its debug symbols");
+
+    QTemporaryDir debug;
+    const QString symbols_deb = onlyFile(dbgsym + "_" LEKARIUM_VERSION "_*.*deb");
+    QVERIFY(!symbols_deb.isEmpty());
+    QCOMPARE(run("dpkg-deb", {"-x", symbols_deb, debug.path()}).status, 0);
+    const Run id = run("readelf", {"--notes", path});
+    const QRegularExpressionMatch buildId = QRegularExpression("Build ID: ([0-9a-f]{2})([0-9a-f]+)").match(id.out);
+    QVERIFY(buildId.hasMatch());
+    const QString debugFile = debug.filePath("usr/lib/debug/.build-id/" + buildId.captured(1) + '/'
+                                             + buildId.captured(2) + ".debug");
+    const Run producer = run("readelf", {"--debug-dump=info", debugFile});
+    QVERIFY2(producer.out.contains("DW_AT_producer"), qPrintable(debugFile + producer.err));
+    QVERIFY2(producer.out.contains("-fstack-clash-protection"), "no stack clash protection");
 }
 
 void Deb::contents()
@@ -150,25 +233,32 @@ void Deb::contents()
         "icons/hicolor/32x32/apps/" + kAppId + ".png",
         "icons/hicolor/scalable/apps/" + kAppId + ".svg",
         "man/man1/lekarium.1.gz",
-        "man/man1/lekarium-calc.1.gz",
         "man/ru/man1/lekarium.1.gz",
-        "man/ru/man1/lekarium-calc.1.gz",
-        "bash-completion/completions/lekarium-calc",
         "doc/lekarium/copyright",
         "doc/lekarium/changelog.gz",
-        "doc/lekarium/manual.html",
-        "doc-base/lekarium.lekarium-manual",
     };
     for (const QString& file : files)
         QVERIFY2(QFileInfo::exists(share + file), qPrintable(file));
+    const QString calcShare = calcRoot_.filePath("usr/share/");
+    const QStringList calcFiles = {
+        "man/man1/lekarium-calc.1.gz",
+        "man/ru/man1/lekarium-calc.1.gz",
+        "bash-completion/completions/lekarium-calc",
+        "doc/lekarium-calc/copyright",
+        "doc/lekarium-calc/changelog.gz",
+        "doc/lekarium-calc/manual.html",
+        "doc-base/lekarium-calc.lekarium-manual",
+    };
+    for (const QString& file : calcFiles)
+        QVERIFY2(QFileInfo::exists(calcShare + file), qPrintable(file));
 
     // man finds both pages where the package puts them, by language.
     for (const auto& [language, heading] : {std::pair{"en", "CALCULATORS"}, std::pair{"ru", "КАЛЬКУЛЯТОРЫ"}}) {
-        const Run page = run("man", {"-L", language, "lekarium-calc"}, {"MANPATH=" + share + "man", "LC_ALL=C.UTF-8"});
+        const Run page = run("man", {"-L", language, "lekarium-calc"}, {"MANPATH=" + calcShare + "man", "LC_ALL=C.UTF-8"});
         QVERIFY2(page.out.contains(QString::fromUtf8(heading)), qPrintable(language + (": " + page.out.left(300) + page.err)));
     }
 
-    QFile manual(share + "doc/lekarium/manual.html");
+    QFile manual(calcShare + "doc/lekarium-calc/manual.html");
     QVERIFY(manual.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(manual.readAll());
     QVERIFY(html.contains("<html") && html.contains("lang=\"ru\""));
@@ -177,7 +267,13 @@ void Deb::contents()
 
 void Deb::runsWhereUnpacked()
 {
-    const QString calc = root_.filePath("usr/bin/lekarium-calc");
+    // The window answers --version without a display.
+    const Run window = run(root_.filePath("usr/bin/lekarium"), {"--version"},
+                           {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
+    QCOMPARE(window.out, QString("lekarium " LEKARIUM_VERSION " (Lekarium 1.0.0.0, Zelmora)\n"));
+    QCOMPARE(window.status, 0);
+
+    const QString calc = calcRoot_.filePath("usr/bin/lekarium-calc");
     const Run version = run(calc, {"--version"});
     QCOMPARE(version.out, QString("lekarium-calc " LEKARIUM_VERSION " (Lekarium 1.0.0.0, Zelmora)\n"));
     const Run temperature = run(calc, {"temperature", "--value=100", "--separator=,"});
@@ -185,6 +281,33 @@ void Deb::runsWhereUnpacked()
     QCOMPARE(temperature.status, 0);
     const Run selfTest = run(calc, {"--self-test"});
     QVERIFY2(selfTest.status == 0, qPrintable(selfTest.out));
+}
+
+// lekarium-web: architecture-independent, the page's directory where a web
+// server is pointed at it, the single file beside the package's notes, and no
+// file executable (the linker leaves the .wasm so).
+void Deb::webPackage()
+{
+    const QString deb = onlyFile("lekarium-web_" LEKARIUM_VERSION "_all.deb");
+    QVERIFY2(!deb.isEmpty(), qPrintable("no single lekarium-web_" LEKARIUM_VERSION "_all.deb in " + debDir()));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QCOMPARE(run("dpkg-deb", {"-x", deb, root.path()}).status, 0);
+    const QString share = root.filePath("usr/share/");
+    for (const QString& file : {"index.html", "lekarium.js", "lekarium.css", "lekarium-core.js", "lekarium-core.wasm",
+                                "sw.js", "manifest.webmanifest", "lekarium.svg", "lekarium-192.png"})
+        QVERIFY2(QFileInfo::exists(share + "lekarium/web/" + file), qPrintable(file));
+    for (const QString& file : {"lekarium.html", "README.server", "copyright"})
+        QVERIFY2(QFileInfo::exists(share + "doc/lekarium-web/" + file), qPrintable(file));
+
+    const Run modes = run("find", {root.path(), "-type", "f", "-perm", "/111"});
+    QCOMPARE(modes.out, QString());
+
+    QFile single(share + "doc/lekarium-web/lekarium.html");
+    QVERIFY(single.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(single.readAll());
+    QVERIFY(html.contains("lang=\"ru\"") && html.contains("Content-Security-Policy"));
+    QVERIFY(html.contains("ОПРЕДЕЛЕНИЕ ОФП"));
 }
 
 QTEST_GUILESS_MAIN(Deb)

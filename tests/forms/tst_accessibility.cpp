@@ -267,7 +267,7 @@ void Accessibility::groupBoxesNamedByTheirOwnTitles()
                          qPrintable(box->objectName() + " labelled by " + label->objectName()));
         }
     }
-    QCOMPARE(boxes, 22);   // 21 calculator boxes and the radio group
+    QCOMPARE(boxes, calculatorBoxes() + 1);   // the calculators' boxes and the radio group
 }
 
 void Accessibility::resultLabelsBelongToTheirCalculator_data()

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The adults sheet: body mass, Quetelet index, body surface, vital capacity,
-// precise body mass.
+// precise body mass; their boxes, controls and tab order, the sex, the
+// self-sizing label, the labelled edits.  Their computes, clears and
+// failures are the wiring test's.
 #include "formtest.h"
 #include "lekarium.h"
 #include "widgets/labelededit.h"
@@ -32,10 +34,6 @@ private slots:
     void groupBoxes();
     void controls();
     void tabOrder();
-    void computeAndClear_data();
-    void computeAndClear();
-    void failureChangesNothing_data();
-    void failureChangesNothing();
     void sexIsReadAtComputeAndKeptByClear_data();
     void sexIsReadAtComputeAndKeptByClear();
     void bodyMassLabelSizesItself();
@@ -130,97 +128,6 @@ void AdultsForm::tabOrder()
         "LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4", "Button34", "Button35",
     };
     QCOMPARE(focusOrder(find<QWidget>(form, "Edit10"), order), order);
-}
-
-void AdultsForm::computeAndClear_data()
-{
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("clear");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("body mass") << QStringList{"Edit10"} << QStringList{"180"} << "Button12"
-                               << "Button13" << "Label16" << "масса тела= 75,0 кг";
-    QTest::newRow("quetelet, typed full stop") << QStringList{"Edit11", "Edit12"} << QStringList{"1.6", "67"}
-                                               << "Button14" << "Button15" << "Label19"
-                                               << "индекс Кетле= 26,17 идеальный вес";
-    QTest::newRow("body surface") << QStringList{"Edit13", "Edit14"} << QStringList{"170", "65"}
-                                  << "Button16" << "Button17" << "Label22" << "площадь тела равна 1,75";
-    QTest::newRow("vital capacity by age") << QStringList{"Edit15", "Edit16"} << QStringList{"30", "20"}
-                                           << "Button18" << "Button19" << "Label23"
-                                           << "жизненная емкость легких = 761,5";
-    QTest::newRow("precise mass")
-        << QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4"}
-        << QStringList{"160", "70", "15", "50"} << "Button34" << "Button35" << "Label45"
-        << "масса тела равна 53 кг";
-}
-
-void AdultsForm::computeAndClear()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(QStringList, keys);
-    QFETCH(QString, compute);
-    QFETCH(QString, clear);
-    QFETCH(QString, label);
-    QFETCH(QString, result);
-    for (int k = 0; k < fields.size(); ++k)
-        type(form, fields[k], keys[k]);
-    click(form, compute);
-    QVERIFY(messages.shown.empty());
-    QCOMPARE(caption(form, label), result);
-    QCOMPARE(visible(form, {compute, clear}), QStringList{clear});
-    // Editing a field under a result changes nothing shown.
-    type(form, fields[0], "1");
-    QCOMPARE(caption(form, label), result);
-    click(form, clear);
-    for (const auto& f : fields)
-        QCOMPARE(find<QLineEdit>(form, f)->text(), QString());
-    QCOMPARE(caption(form, label), QString());
-    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
-}
-
-void AdultsForm::failureChangesNothing_data()
-{
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("clear");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("body mass, empty height") << QStringList{"Edit10"} << QStringList{""} << "Button12"
-                                             << "Button13" << "Label16" << "заполняйте поля правильно!";
-    QTest::newRow("quetelet, height 0") << QStringList{"Edit11", "Edit12"} << QStringList{"0", "65"}
-                                        << "Button14" << "Button15" << "Label19" << "заполните все поля!";
-    QTest::newRow("body surface, empty mass") << QStringList{"Edit13", "Edit14"} << QStringList{"180", ""}
-                                              << "Button16" << "Button17" << "Label22"
-                                              << "не оставляйте поля пустыми!";
-    QTest::newRow("vital capacity, empty age") << QStringList{"Edit15", "Edit16"} << QStringList{"180", ""}
-                                               << "Button18" << "Button19" << "Label23"
-                                               << "не оставляйте поля ввода пустыми!";
-    QTest::newRow("precise mass, wrist and thigh 0")
-        << QStringList{"LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4"}
-        << QStringList{"170", "90", "0", "0"} << "Button34" << "Button35" << "Label45"
-        << "ошибка при вводе значений!";
-}
-
-void AdultsForm::failureChangesNothing()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(QStringList, keys);
-    QFETCH(QString, compute);
-    QFETCH(QString, clear);
-    QFETCH(QString, label);
-    QFETCH(QString, message);
-    for (int k = 0; k < fields.size(); ++k)
-        type(form, fields[k], keys[k]);
-    click(form, compute);
-    QCOMPARE(messages.texts(), QStringList{message});
-    QCOMPARE(messages.shown[0].kind, Recorded::Failure);
-    QCOMPARE(caption(form, label), QString());
-    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
-    for (int k = 0; k < fields.size(); ++k)
-        QCOMPARE(find<QLineEdit>(form, fields[k])->text(), keys[k]);
 }
 
 void AdultsForm::sexIsReadAtComputeAndKeptByClear_data()

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The children sheet: mass by age, body surface, mass lost and the airway
-// look-ups.
+// look-ups; their boxes, controls and tab order, the labels that append to
+// their prompts, the one unfiltered field, the lists.  Their computes, clears
+// and failures are the wiring test's.
 #include "formtest.h"
 #include "lekarium.h"
 #include "widgets/clickgroupbox.h"
@@ -24,10 +26,6 @@ private slots:
     void groupBoxes();
     void controls();
     void tabOrder();
-    void computeAndClear_data();
-    void computeAndClear();
-    void failureChangesNothing_data();
-    void failureChangesNothing();
     void surfaceLabelsAppendToTheirPrompts_data();
     void surfaceLabelsAppendToTheirPrompts();
     void edit18TakesAnyCharacter();
@@ -144,96 +142,6 @@ void ChildrenForm::tabOrder()
         "Edit21", "Edit22", "Button28", "Button29", "ComboBox2", "ComboBox3",
     };
     QCOMPARE(focusOrder(find<QWidget>(form, "Edit17"), order), order);
-}
-
-void ChildrenForm::computeAndClear_data()
-{
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("clear");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("1-8: typed 2.25") << QStringList{"Edit17"} << QStringList{"2.25"} << "Button20"
-                                     << "Button21" << "Label27" << "масса тела = 13,5";
-    // An age out of range is reported and the buttons swap all the same.
-    QTest::newRow("1-8: 8,5 too old") << QStringList{"Edit17"} << QStringList{"8,5"} << "Button20"
-                                      << "Button21" << "Label27" << "расчет до 8 лет!";
-    QTest::newRow("1-8: 0 too young") << QStringList{"Edit17"} << QStringList{"0"} << "Button20"
-                                      << "Button21" << "Label27" << "не, тут другая формула";
-    QTest::newRow("8-13: 10,5") << QStringList{"Edit18"} << QStringList{"10,5"} << "Button22"
-                                << "Button23" << "Label29" << "масса ребенка 31,5";
-    QTest::newRow("8-13: 7,9 out of range") << QStringList{"Edit18"} << QStringList{"7,9"} << "Button22"
-                                            << "Button23" << "Label29" << "неправильный возраст!";
-    QTest::newRow("8-13: 13,1 out of range") << QStringList{"Edit18"} << QStringList{"13,1"} << "Button22"
-                                             << "Button23" << "Label29" << "неправильный возраст!";
-    QTest::newRow("mass lost") << QStringList{"Edit21", "Edit22"} << QStringList{"30", "28"} << "Button28"
-                               << "Button29" << "Label36" << "процент потери массы тела = 6,7";
-}
-
-void ChildrenForm::computeAndClear()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(QStringList, keys);
-    QFETCH(QString, compute);
-    QFETCH(QString, clear);
-    QFETCH(QString, label);
-    QFETCH(QString, result);
-    for (int k = 0; k < fields.size(); ++k)
-        type(form, fields[k], keys[k]);
-    click(form, compute);
-    QVERIFY(messages.shown.empty());
-    QCOMPARE(caption(form, label), result);
-    QCOMPARE(visible(form, {compute, clear}), QStringList{clear});
-    auto* l = find<lekarium::CrLabel>(form, label);
-    if (!l->wordWrap())
-        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(result));
-    click(form, clear);
-    for (const auto& f : fields)
-        QCOMPARE(find<QLineEdit>(form, f)->text(), QString());
-    QCOMPARE(caption(form, label), QString());
-    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
-}
-
-void ChildrenForm::failureChangesNothing_data()
-{
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("clear");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("1-8 empty") << QStringList{"Edit17"} << QStringList{""} << "Button20" << "Button21"
-                               << "Label27" << "" << "не оставляйте пустые поля!";
-    QTest::newRow("8-13 letters") << QStringList{"Edit18"} << QStringList{"abc"} << "Button22" << "Button23"
-                                  << "Label29" << "" << "не оставляйте пустыми поля ввода!";
-    QTest::newRow("surface by mass -90") << QStringList{"Edit19"} << QStringList{"-90"} << "Button24"
-                                         << "Button25" << "Label30" << "S = "
-                                         << "не оставляте пустыми поля ввода!";
-    QTest::newRow("surface by age empty") << QStringList{"Edit20"} << QStringList{""} << "Button26"
-                                          << "Button27" << "Label33" << "S = " << "введите цифры!";
-    QTest::newRow("mass lost, normal 0") << QStringList{"Edit21", "Edit22"} << QStringList{"0", "5"}
-                                         << "Button28" << "Button29" << "Label36" << ""
-                                         << "не оставляйте пустыми поля!";
-}
-
-void ChildrenForm::failureChangesNothing()
-{
-    QFETCH(QStringList, fields);
-    QFETCH(QStringList, keys);
-    QFETCH(QString, compute);
-    QFETCH(QString, clear);
-    QFETCH(QString, label);
-    QFETCH(QString, start);
-    QFETCH(QString, message);
-    // -90 cannot be typed: the minus sign is filtered, so it is pasted.
-    for (int k = 0; k < fields.size(); ++k)
-        find<QLineEdit>(form, fields[k])->insert(keys[k]);
-    click(form, compute);
-    QCOMPARE(messages.texts(), QStringList{message});
-    QCOMPARE(caption(form, label), start);
-    QCOMPARE(visible(form, {compute, clear}), QStringList{compute});
 }
 
 void ChildrenForm::surfaceLabelsAppendToTheirPrompts_data()

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The physiological-need window: its calculator, and how the main window shows
-// it (centred the first time, not modal, kept while hidden).
+// The physiological-need window: its layout, the clear that gives the field
+// the focus, and how the main window shows it (centred the first time, not
+// modal, kept while hidden).  Its computes and failure are the wiring test's.
 #include "formtest.h"
 #include "lekarium.h"
 #include "ofp.h"
@@ -24,9 +25,6 @@ private slots:
     void init();
     void cleanup();
     void startState();
-    void compute_data();
-    void compute();
-    void failureKeepsPrompt();
     void clearPutsPromptBackAndFocusesField();
     void centredOver_data();
     void centredOver();
@@ -86,42 +84,6 @@ void Form2Test::startState()
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next->objectName(), QString("Button1"));
-}
-
-void Form2Test::compute_data()
-{
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("need");
-    QTest::newRow("25 -> 65,00") << "25" << "65,00";
-    QTest::newRow("typed 12.345, letters dropped -> 44,70") << "1a2.345" << "44,70";
-    QTest::newRow("10 -> middle band 40,00") << "10" << "40,00";
-}
-
-void Form2Test::compute()
-{
-    QFETCH(QString, keys);
-    QFETCH(QString, need);
-    form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form2));
-    type(form2, "LabeledEdit1", keys);
-    click(form2, "Button1");
-    const QString result = "Объем физиологической потребности равен " + need + " мл/час";
-    QCOMPARE(caption(form2, "Label1"), result);
-    QCOMPARE(visible(form2, kButtons), QStringList{"Button2"});
-    QVERIFY(messages.shown.empty());
-    type(form2, "LabeledEdit1", "5");
-    QCOMPARE(caption(form2, "Label1"), result);
-}
-
-void Form2Test::failureKeepsPrompt()
-{
-    form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form2));
-    click(form2, "Button1");
-    QCOMPARE(messages.texts(), QStringList{"введите массу!"});
-    QCOMPARE(messages.shown[0].kind, Recorded::Failure);
-    QCOMPARE(caption(form2, "Label1"), kPrompt);
-    QCOMPARE(visible(form2, kButtons), QStringList{"Button1"});
 }
 
 void Form2Test::clearPutsPromptBackAndFocusesField()

@@ -58,7 +58,7 @@
 #include "calculators.h"
 #include "desktop.h"
 #include "formtest.h"
-#include "guarded.h"
+#include "texts.h"
 #include "lekarium.h"
 #include "numbers.h"
 #include "ofp.h"
@@ -649,10 +649,10 @@ void Monkey::checkCompute(const Snapshot& before, const CalculatorControls& c, i
     QWidget* window = windowOf(c);
     std::vector<std::string> texts;
     for (const QString& f : c.fields)
-        texts.push_back(lekarium::fieldText(before.fields.at(window->findChild<QLineEdit*>(f))));
+        texts.push_back(before.fields.at(window->findChild<QLineEdit*>(f)).toStdString());
     auto* label = window->findChild<lekarium::CrLabel*>(c.label);
     const CoreOutcome out =
-        coreRun(c.name, texts, choice, separator, lekarium::fieldText(before.labels.at(label)));
+        coreRun(c.name, texts, choice, separator, before.labels.at(label).toStdString());
     MONKEY_CHECK(label->caption() == lekarium::shown(out.label),
                  QStringLiteral("%1 shows '%2' where the core gives '%3' (%4, choice %5, separator '%6')")
                      .arg(nameOf(label), label->caption(), lekarium::shown(out.label), c.name)

@@ -4,7 +4,6 @@
 
 // The main window's frame, the shared key filter and the two message paths.
 #include "formtest.h"
-#include "guarded.h"
 #include "lekarium.h"
 #include "numbers.h"
 #include "ofp.h"

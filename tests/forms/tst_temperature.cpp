@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The temperature calculator: radio group, two compute buttons, one clear.
+// The temperature calculator: radio group, two compute buttons, one clear;
+// what the direction changes.  Its conversions and failure are the wiring
+// test's.
 #include "formtest.h"
 #include "lekarium.h"
 #include "widgets/radiogroup.h"
@@ -21,9 +23,6 @@ private slots:
     void init();
     void cleanup();
     void startState();
-    void convert_data();
-    void convert();
-    void failureChangesNothing();
     void directionChangeUnderResult();
     void reselectingTheSameItemChangesNothing();
     void layout();
@@ -52,51 +51,6 @@ void TemperatureForm::startState()
     QCOMPARE(find<QLabel>(form, "Label2")->text(), QString("температура"));
     QCOMPARE(find<lekarium::RadioGroup>(form, "RadioGroup1")->itemIndex(), 0);
     QVERIFY(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(0)->isChecked());
-    QCOMPARE(visible(form, kButtons), QStringList{"Button1"});
-    QCOMPARE(find<QLineEdit>(form, "Edit1")->text(), QString());
-    QCOMPARE(caption(form, "Label1"), QString());
-}
-
-void TemperatureForm::convert_data()
-{
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QStringList>("shown");
-    QTest::newRow("100 F") << 0 << "100" << "в шкале Цельсия: 37,78" << QStringList{"Button1", "Button3"};
-    QTest::newRow("typed 37.5 C") << 1 << "37.5" << "в Фаренгейтах: 99,50" << QStringList{"Button2", "Button3"};
-    QTest::newRow("1000000 C") << 1 << "1000000" << "в Фаренгейтах: 1,8E6" << QStringList{"Button2", "Button3"};
-}
-
-void TemperatureForm::convert()
-{
-    QFETCH(int, item);
-    QFETCH(QString, keys);
-    QFETCH(QString, result);
-    QFETCH(QStringList, shown);
-    if (item == 1)
-        choose(1);
-    type(form, "Edit1", keys);
-    click(form, item == 0 ? "Button1" : "Button2");
-    QCOMPARE(caption(form, "Label1"), result);
-    QCOMPARE(visible(form, kButtons), shown);
-    QVERIFY(messages.shown.empty());
-    // Editing the field changes neither the result nor the state.
-    type(form, "Edit1", "5");
-    QCOMPARE(caption(form, "Label1"), result);
-    // Clear empties field and result and uncovers the compute button.
-    click(form, "Button3");
-    QCOMPARE(find<QLineEdit>(form, "Edit1")->text(), QString());
-    QCOMPARE(caption(form, "Label1"), QString());
-    QCOMPARE(visible(form, kButtons), QStringList{shown.first()});
-}
-
-void TemperatureForm::failureChangesNothing()
-{
-    click(form, "Button1");
-    QCOMPARE(messages.texts(), QStringList{"Че считать?! Цифры где?"});
-    QCOMPARE(messages.shown[0].kind, Recorded::Failure);
-    QCOMPARE(caption(form, "Label1"), QString());
     QCOMPARE(visible(form, kButtons), QStringList{"Button1"});
 }
 

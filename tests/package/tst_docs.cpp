@@ -7,6 +7,7 @@
 // options of --help, their examples and the doctor's manual's worked examples
 // give what the program prints (and the manual's are the table's own worked
 // examples), and the bash completion offers what --list names.
+#include "anthropometry.h"
 #include "catalog.h"
 #include "process.h"
 
@@ -61,28 +62,48 @@ struct Example {
     QString output;
 };
 
-// The examples of the doctor's manual: fenced blocks marked lekarium-calc,
-// each one command and what it prints.
-QList<Example> examplesOfManual()
+QString manualText()
 {
     QFile f(LEKARIUM_SOURCE_DIR "/docs/manual.md");
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The examples of the doctor's manual: fenced blocks marked `fence`, each
+// one or more commands ("$ lekarium-calc ...") with what they print.  Blocks
+// marked lekarium-calc hold the worked examples, each the table's own;
+// blocks marked console show other runs (a mistake and its result).
+QList<Example> examplesOfManual(const QString& fence = QStringLiteral("lekarium-calc"))
+{
     QList<Example> examples;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    const QStringList lines = manualText().split('\n');
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (lines[k] != "```lekarium-calc")
+        if (lines[k] != "```" + fence)
             continue;
-        Example e;
         for (++k; k < lines.size() && lines[k] != "```"; ++k) {
-            if (e.command.isEmpty())
-                e.command = lines[k];
-            else
-                e.output += lines[k] + '\n';
+            if (lines[k].startsWith("$ "))
+                examples << Example{lines[k], {}};
+            else if (!examples.isEmpty())
+                examples.last().output += lines[k] + '\n';
         }
-        examples << e;
     }
     return examples;
+}
+
+// What the program shows for a failure, with a line break as a blank, as the
+// manual writes it on one line.
+QString oneLine(const std::string& text)
+{
+    return QString::fromStdString(text).replace('\r', ' ');
+}
+
+// The default failure display's texts, one for each failure kind.
+QSet<QString> defaultDisplayTexts()
+{
+    QSet<QString> texts;
+    for (auto kind : {calc::FailureKind::InvalidNumberText, calc::FailureKind::DivisionByZero,
+                      calc::FailureKind::InvalidOperation, calc::FailureKind::Overflow})
+        texts << oneLine(calc::defaultFailureText(calc::FloatError(kind).message()));
+    return texts;
 }
 
 }  // namespace
@@ -101,6 +122,11 @@ private slots:
     void manualCoversEveryCalculator();
     void manualExamplesAreTheTables_data();
     void manualExamplesAreTheTables();
+    void manualOtherRuns_data();
+    void manualOtherRuns();
+    void manualExplainsEveryMessage();
+    void manualQuotesOnlyTheProgramsMessages();
+    void manualHasContents();
     void completion_data();
     void completion();
 };
@@ -221,6 +247,13 @@ void Docs::manPagesRenderCleanly()
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     QVERIFY(r.out.size() > 500);
+
+    // On a terminal 80 columns wide no option name is hyphenated across two
+    // lines ("--separa-" / "tor=C"): one can copy it from the page.
+    const Run narrow = run("man", {"-l", page}, {"MANWIDTH=80", "LC_ALL=C.UTF-8", "MAN_KEEP_FORMATTING="});
+    const QRegularExpression broken(QString::fromUtf8("(?<![\\w-])--?[\\w-]*[\\w][‐-]$"));
+    for (const QString& line : narrow.out.split('\n'))
+        QVERIFY2(!line.contains(broken), qPrintable(line));
 }
 
 void Docs::manualExamples_data()
@@ -293,6 +326,85 @@ void Docs::manualExamplesAreTheTables()
     QFAIL(qPrintable(args.join(' ') + " is not among the table's examples"));
 }
 
+void Docs::manualOtherRuns_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
+    const QList<Example> examples = examplesOfManual("console");
+    QVERIFY(examples.size() >= 3);
+    for (const Example& e : examples) {
+        QVERIFY2(e.command.startsWith("$ lekarium-calc "), qPrintable(e.command));
+        QTest::newRow(qPrintable(e.command)) << exampleArgs(e.command) << e.output;
+    }
+}
+
+// The manual's other runs (the gas pressure in MPa, the burn need copied as
+// it is) print what it shows.
+void Docs::manualOtherRuns()
+{
+    manualExamples();
+}
+
+// The section on failure messages lists each of the program's own messages
+// and the default failure display's four texts, and no other.
+void Docs::manualExplainsEveryMessage()
+{
+    const QString text = manualText();
+    const qsizetype at = text.indexOf("\n# Сообщения об ошибках\n");
+    QVERIFY(at >= 0);
+    const qsizetype end = text.indexOf("\n# ", at + 1);
+    QSet<QString> listed;
+    const QRegularExpression row("^\\| «([^»]+)» \\|", QRegularExpression::MultilineOption);
+    for (auto m = row.globalMatch(text.mid(at, end < 0 ? -1 : end - at)); m.hasNext();)
+        listed << m.next().captured(1);
+    QSet<QString> program = defaultDisplayTexts();
+    for (const std::string& message : catalog::failureMessages())
+        program << oneLine(message);
+    QCOMPARE(program.size(), 20);
+    QVERIFY2(program - listed == QSet<QString>{}, qPrintable("not explained: " + QStringList((program - listed).values()).join("; ")));
+    QVERIFY2(listed - program == QSet<QString>{}, qPrintable("not the program's: " + QStringList((listed - program).values()).join("; ")));
+}
+
+// Wherever the manual quotes a message (a Russian text ending in ! or ?, an
+// English one of the default failure display), it is one the program shows:
+// a failure message, a verdict, or the default display's text for a field.
+void Docs::manualQuotesOnlyTheProgramsMessages()
+{
+    namespace a = calc::anthropometry;
+    QSet<QString> shown = defaultDisplayTexts();
+    for (const std::string& message : catalog::failureMessages())
+        shown << oneLine(message);
+    for (std::string_view verdict : {a::kChildMassOver8, a::kChildMassUnder1, a::kChildMassWrongAge})
+        shown << QString::fromUtf8(verdict.data(), verdict.size());
+    int quoted = 0;
+    for (auto m = QRegularExpression("«([^»]*[!?]|[^»]*floating point[^»]*)»").globalMatch(manualText()); m.hasNext();) {
+        QString message = m.next().captured(1).simplified();
+        message.replace(QRegularExpression("^'[^']*' is not"), "'' is not");
+        QVERIFY2(shown.contains(message), qPrintable(message));
+        ++quoted;
+    }
+    QVERIFY(quoted >= 20);
+}
+
+// The HTML manual opens with a table of contents that links every section.
+void Docs::manualHasContents()
+{
+    QFile f(LEKARIUM_MANUAL_HTML);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    const qsizetype nav = html.indexOf("<nav id=\"TOC\"");
+    QVERIFY(nav >= 0);
+    QVERIFY(nav < html.indexOf("<h1 id="));
+    const QString contents = html.mid(nav, html.indexOf("</nav>", nav) - nav).simplified();
+    int sections = 0;
+    for (const QString& line : manualText().split('\n'))
+        if (line.startsWith("# ") || line.startsWith("## ")) {
+            QVERIFY2(contents.contains(">" + line.section(' ', 1).simplified() + "</a>"), qPrintable(line));
+            ++sections;
+        }
+    QVERIFY(sections > 20);
+}
+
 void Docs::completion_data()
 {
     QTest::addColumn<QString>("line");
@@ -301,11 +413,18 @@ void Docs::completion_data()
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
     QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
-    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --mass= --separator= --sex=";
+    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
-    QTest::newRow("the values of a choice") << "quetelet --sex=" << "" << "men women";
-    QTest::newRow("a value from its start") << "tracheal-tube --item=1" << "" << "1 10 11 12 13 14";
+    QTest::newRow("options given are not offered again")
+        << "quetelet --height=1,8 --sex=men --json --" << "" << "--help --mass= --separator=";
+    QTest::newRow("the values of a choice, with the window's texts") << "quetelet --sex=" << "" << "men  (муж) women  (жен)";
+    QTest::newRow("a value from its start")
+        << "tracheal-tube --item=1" << "" << "1  (1 мес) 10  (8 лет) 11  (9 лет) 12  (10 лет) 13  (12 лет) 14  (14 лет)";
+    QTest::newRow("one value left: the value alone") << "laryngeal-mask --item=3" << "" << "3";
     QTest::newRow("'=' not a word break") << "vital-capacity --sex=w" << " " << "--sex=women";
+    QTest::newRow("'=' not a word break, values shown") << "temperature --to=" << " "
+                                                        << "--to=celsius  (из F в C) --to=fahrenheit  (из С в F)";
+    QTest::newRow("the usual separators") << "oxygen --separator=" << "" << ", .";
     QTest::newRow("a field takes any text") << "quetelet --height=" << "" << "";
     QTest::newRow("an unknown calculator") << "nothing --" << "" << "";
 }

@@ -46,6 +46,7 @@ private slots:
     void metainfoValidates();
     void icon();
     void debianSources();
+    void aProgramThatHangsFails();
 };
 
 void Package::desktopEntryValidates()
@@ -172,6 +173,16 @@ void Package::debianSources()
     QVERIFY(control.contains("\nHomepage: " LEKARIUM_WEB_ADDRESS "\n"));
     const QString copyright = readText(LEKARIUM_SOURCE_DIR "/debian/copyright");
     QVERIFY(copyright.contains("\nSource: " LEKARIUM_WEB_ADDRESS "\n"));
+}
+
+// A validator that never ends is a failure, not a pass: the runner kills it
+// at its time limit and reports no exit status.
+void Package::aProgramThatHangsFails()
+{
+    const Run r = run("sleep", {"30"}, {}, 200);
+    QCOMPARE(r.status, -1);
+    QCOMPARE(run("sh", {"-c", "exit 3"}).status, 3);
+    QCOMPARE(run("sh", {"-c", "kill -9 $$"}).status, -1);
 }
 
 QTEST_GUILESS_MAIN(Package)

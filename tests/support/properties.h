@@ -9,8 +9,8 @@
 // from calc/: each formula step in exact rationals (Boost.Multiprecision),
 // rounded to the 64-bit significand where the program computes in extended
 // precision and to a double where it stores; the fields read and the numbers
-// written by the plain digit-by-digit number rules of tests/calc; the texts
-// and failure messages typed in again from what the window shows.  A run's
+// written by the plain digit-by-digit number rules (reference_numbers.h); the
+// texts and failure messages typed in again from what the window shows.  A run's
 // outcome must be exactly that evaluation's: the same label on success (for
 // the dopamine calculator also the stages written before a failure), the
 // calculator's own message on failure.

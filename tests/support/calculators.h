@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct CalculatorControls {
     QString clearedText;  // the label after a clear
     QString failure;      // its own message; empty: the default failure display
     QStringList filling = {};   // field texts with which it computes a result
+    // Its compute button stays shown under a result: the temperature's clear
+    // button lies over it, the dopamine calculator has none.
+    bool computeStays = false;
 };
 
 inline const std::vector<CalculatorControls>& calculators()
@@ -61,7 +65,7 @@ inline const std::vector<CalculatorControls>& calculators()
         // The general tab.
         {"temperature", "Form1", {"Edit1"}, {"Button1", "Button2"}, "Button3", "Label1", {}, "", "",
          "Че считать?! Цифры где?",
-         {"100"}},
+         {"100"}, true},
         {"solution-mg", "Form1", {"Edit2", "Edit3"}, {"Button4"}, "Button5", "Label3", {},
          solutionPrompt + " ", solutionPrompt, "а цифры кто кто вводить будет?!",
          {"5", "30"}},
@@ -109,11 +113,12 @@ inline const std::vector<CalculatorControls>& calculators()
         // The infusions tab: mass, ampoule, solvent; need, mass, area; dose, age.
         {"dopamine", "Form1", {"Edit24", "Edit23", "Edit25"}, {"Button30"}, "", "Label40", {"ComboBox1"},
          "", "", "заполните все поля ввода!\rа потом уже будем допамин считать!",
-         {"60", "200", "50"}},
+         {"60", "200", "50"}, true},
         {"burn", "Form1", {"Edit27", "Edit28", "Edit26"}, {"Button31"}, "Button32", "Label44", {}, "", "",
          "заполните все поля ввода!",
          {"80", "20", "15"}},
-        {"child-dose", "Form1", {"Edit29", "Edit30"}, {"Button36"}, "Button37", "Label54", {}, "", "", ""},
+        {"child-dose", "Form1", {"Edit29", "Edit30"}, {"Button36"}, "Button37", "Label54", {}, "", "", "",
+         {"100", "6"}},
         // The physiological-need window.
         {"fluid-need", "Form2", {"LabeledEdit1"}, {"Button1"}, "Button2", "Label1", {}, needPrompt,
          needPrompt, "введите массу!",
@@ -174,6 +179,22 @@ inline std::optional<std::vector<std::string>> coreLookup(std::string_view name,
         return std::vector<std::string>{std::string(mask->size), std::string(mask->cuff)};
     }
     return std::vector<std::string>{std::string(calc::airway::trachealTube(index))};
+}
+
+// How many group boxes the calculators sit in, by their places in the table:
+// each box once (the burn and child-dose calculators share one), and the
+// outer boxes that hold boxes.
+inline int calculatorBoxes()
+{
+    std::set<std::vector<std::string>> boxes;
+    for (const catalog::Calculator& c : catalog::calculators()) {
+        const catalog::Place& p = c.place;
+        if (!p.group.empty())
+            boxes.insert({p.tab, p.sheet, p.group});
+        if (!p.box.empty())
+            boxes.insert({p.tab, p.sheet, p.group, p.box});
+    }
+    return int(boxes.size());
 }
 
 // Shows the window and the tabs that hold `control`, as the user would.

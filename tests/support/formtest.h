@@ -143,7 +143,7 @@ protected:
     int main(int argc, char** argv)                                 \
     {                                                               \
         lekarium::Application app(argc, argv);                      \
-        lekarium::applyLook(app);                                   \
+        lekarium::applyLook();                                      \
         lekarium::setDecimalSeparator(',');                         \
         TestClass test;                                             \
         return QTest::qExec(&test, argc, argv);                     \

@@ -8,18 +8,22 @@
 // table's (catalog::failureMessages()).
 #pragma once
 
+#include "x87.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace reliability {
 
-// The default failure display's texts (the failure kind's English message with
-// its full stop) for a failure whose input fields held `fieldTexts`:
-//   "'<one of the field texts>' is not a valid floating point value."
+// Whether `text` is the default failure display's text for `failure` (the
+// failure kind's English message with its full stop), a failed reading
+// quoting the text of one of the input fields, which held `fieldTexts`:
+//   "'<that field's text>' is not a valid floating point value."
 //   "Floating point division by zero."  "Invalid floating point operation."
 //   "Floating point overflow."
-bool isDefaultFailureText(std::string_view text, const std::vector<std::string>& fieldTexts);
+bool isDefaultFailureText(std::string_view text, const calc::FloatError& failure,
+                          const std::vector<std::string>& fieldTexts);
 
 // `text` with control characters and the backslash written as \xHH, for
 // reports of findings.

@@ -1,0 +1,496 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// lekarium-web-page: writes the web page's calculators from the table, as
+// static HTML that shows itself before the WebAssembly core has loaded, and
+// the table's worked examples as JSON for the page's browser tests.
+//
+//   lekarium-web-page FORMS_DIR OUT_DIR
+//     OUT_DIR/calculators.html   the page's body: tabs, sheets, boxes, fields,
+//                                choices, buttons, result labels, the About tab
+//                                and the physiological-need window
+//     OUT_DIR/examples.json      every calculator's fields, choices and examples
+//
+// The About tab's texts, the window's caption and the few captions that are
+// not a calculator's own are read from the window's layout files in FORMS_DIR,
+// so that the page says what the window says.
+#include "anthropometry.h"
+#include "catalog.h"
+#include "numbers.h"
+#include "solution.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using catalog::Calculator;
+using catalog::Id;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// XML's five entities and numeric references, as a layout file writes them.
+std::string unescapeXml(std::string_view s)
+{
+    std::string out;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if (s[k] != '&') {
+            out += s[k];
+            continue;
+        }
+        const auto end = s.find(';', k);
+        if (end == std::string_view::npos)
+            throw std::runtime_error("a layout file holds a bare '&'");
+        const auto name = s.substr(k + 1, end - k - 1);
+        if (name == "lt") out += '<';
+        else if (name == "gt") out += '>';
+        else if (name == "amp") out += '&';
+        else if (name == "quot") out += '"';
+        else if (name == "apos") out += '\'';
+        else if (!name.empty() && name[0] == '#') {
+            const unsigned long code = name.size() > 1 && (name[1] == 'x' || name[1] == 'X')
+                                           ? std::stoul(std::string(name.substr(2)), nullptr, 16)
+                                           : std::stoul(std::string(name.substr(1)));
+            if (code < 0x80) {
+                out += static_cast<char>(code);
+            } else if (code < 0x800) {
+                out += static_cast<char>(0xC0 | (code >> 6));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                out += static_cast<char>(0xE0 | (code >> 12));
+                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        } else {
+            throw std::runtime_error("a layout file holds an unknown entity");
+        }
+        k = end;
+    }
+    return out;
+}
+
+// The first string of `key` (`name="text"`, `name="title"`) after the widget
+// `widget` starts in a layout file.
+std::string uiString(const std::string& ui, const std::string& widget, const std::string& key)
+{
+    const auto at = ui.find("name=\"" + widget + "\"");
+    const auto property = at == std::string::npos ? at : ui.find(key, at);
+    const auto open = property == std::string::npos ? property : ui.find("<string>", property);
+    const auto close = open == std::string::npos ? open : ui.find("</string>", open);
+    if (close == std::string::npos)
+        throw std::runtime_error("the layout has no " + key + " for " + widget);
+    return unescapeXml(std::string_view(ui).substr(open + 8, close - open - 8));
+}
+
+// Text between tags: '\r' breaks the line, as the window's labels show it.
+std::string html(std::string_view s)
+{
+    std::string out;
+    for (const char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\r': out += '\n'; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// An attribute's value: a '\r' stays one (the parser would turn a written one
+// into a line feed).
+std::string attribute(std::string_view s)
+{
+    std::string out;
+    for (const char c : s)
+        out += c == '\r' ? std::string("&#13;") : html(std::string_view(&c, 1));
+    return out;
+}
+
+std::string json(std::string_view s)
+{
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+// What the window's binding rows add to the table: what a clear leaves in
+// the label where it is not the start text, the field that takes any typed
+// character (its layout switches the key filter off), and the clear that
+// gives the field the focus (the physiological-need window).
+std::string afterClear(const Calculator& c)
+{
+    switch (c.id) {
+    case Id::SolutionMg: return std::string(calc::solution::kPrompt);
+    case Id::ChildSurfaceMass: return std::string(calc::anthropometry::kSurfaceByMassPromptAfterClear);
+    case Id::ChildSurfaceAge: return std::string(calc::anthropometry::kSurfaceByAgePromptAfterClear);
+    default: return c.startText;
+    }
+}
+bool unfiltered(const Calculator& c) { return c.id == Id::ChildMass8to13; }
+bool focusAfterClear(const Calculator& c) { return c.id == Id::FluidNeed; }
+
+// The window's other texts, read from its layout files.
+struct WindowTexts {
+    std::string caption;           // the main window's caption
+    std::string aboutTab;          // the About tab's caption
+    std::string aboutText;         // its information text
+    std::string siteInvitation;    // the line above the link
+    std::string needWindowButton;  // the button that shows the physiological-need window
+    std::string needWindowHint;
+};
+
+WindowTexts readWindowTexts(const std::string& forms)
+{
+    const std::string main = readFile(forms + "/lekarium.ui");
+    const std::string about = readFile(forms + "/about.ui");
+    const std::string infusions = readFile(forms + "/infusions.ui");
+    return {uiString(main, "TForm1", "name=\"windowTitle\""),
+            uiString(main, "TabSheet10", "name=\"title\""),
+            uiString(about, "Memo1", "name=\"plainText\""),
+            uiString(about, "StaticText1", "name=\"text\""),
+            uiString(infusions, "Button33", "name=\"text\""),
+            uiString(infusions, "Button33", "name=\"toolTip\"")};
+}
+
+class Page {
+public:
+    explicit Page(const WindowTexts& texts) : texts_(texts) {}
+
+    std::string write()
+    {
+        const auto& all = catalog::calculators();
+        // The tabs of the main window, in order, then the second window.
+        std::vector<std::string> tabs;
+        for (const auto& c : all)
+            if (c.place.box.empty() == false && (tabs.empty() || tabs.back() != c.place.tab))
+                tabs.push_back(c.place.tab);
+
+        out_ << "<header class=\"caption\"><img class=\"icon\" src=\"@ICON@\" alt=\"\" width=\"32\" height=\"32\">"
+             << "<h1>" << html(texts_.caption) << "</h1></header>\n";
+        out_ << "<main>\n<div class=\"tabs\" role=\"tablist\">";
+        for (std::size_t t = 0; t <= tabs.size(); ++t) {
+            const std::string title = t < tabs.size() ? tabs[t] : texts_.aboutTab;
+            tab("tab", "page", std::to_string(t), title, t == 0);
+        }
+        out_ << "</div>\n";
+        for (std::size_t t = 0; t < tabs.size(); ++t) {
+            panel("page", std::to_string(t), t == 0);
+            writeTab(tabs[t]);
+            out_ << "</section>\n";
+        }
+        panel("page", std::to_string(tabs.size()), false);
+        writeAbout();
+        out_ << "</section>\n</main>\n";
+        for (const auto& c : all)
+            if (c.place.box.empty())
+                writeWindow(c);
+        writeMessageBox();
+        return out_.str();
+    }
+
+private:
+    void tab(const char* kind, const char* panelKind, const std::string& key, const std::string& title,
+             bool selected)
+    {
+        out_ << "<button type=\"button\" role=\"tab\" id=\"" << kind << '-' << key << "\" aria-controls=\""
+             << panelKind << '-' << key << "\" aria-selected=\"" << (selected ? "true" : "false")
+             << "\" tabindex=\"" << (selected ? "0" : "-1") << "\">" << html(title) << "</button>";
+    }
+    void panel(const char* kind, const std::string& key, bool shown)
+    {
+        const std::string tabKind = std::string(kind) == "page" ? "tab" : "sheet-tab";
+        out_ << "<section class=\"" << kind << "\" role=\"tabpanel\" id=\"" << kind << '-' << key
+             << "\" aria-labelledby=\"" << tabKind << '-' << key << "\"" << (shown ? "" : " hidden") << ">\n";
+    }
+
+    void writeTab(const std::string& title)
+    {
+        std::vector<std::string> sheets;
+        for (const auto& c : catalog::calculators())
+            if (c.place.tab == title && !c.place.sheet.empty()
+                && (sheets.empty() || sheets.back() != c.place.sheet))
+                sheets.push_back(c.place.sheet);
+        if (sheets.empty()) {
+            writeBoxes(title, {});
+            return;
+        }
+        out_ << "<div class=\"tabs sheets\" role=\"tablist\">";
+        for (std::size_t s = 0; s < sheets.size(); ++s)
+            tab("sheet-tab", "sheet", std::to_string(sheets_ + s), sheets[s], s == 0);
+        out_ << "</div>\n";
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            panel("sheet", std::to_string(sheets_ + s), s == 0);
+            writeBoxes(title, sheets[s]);
+            out_ << "</section>\n";
+        }
+        sheets_ += sheets.size();
+    }
+
+    // The calculators of one tab or sheet in window order: an outer box opens
+    // where its first calculator comes, a box shared by neighbours once.
+    void writeBoxes(const std::string& tab, const std::string& sheet)
+    {
+        out_ << "<div class=\"boxes\">\n";
+        std::string group, box;
+        bool boxOpen = false, groupOpen = false;
+        for (const auto& c : catalog::calculators()) {
+            if (c.place.tab != tab || c.place.sheet != sheet || c.place.box.empty())
+                continue;
+            if (boxOpen && (c.place.box != box || c.place.group != group)) {
+                out_ << "</fieldset>\n";
+                boxOpen = false;
+            }
+            if (groupOpen && c.place.group != group) {
+                out_ << "</fieldset>\n";
+                groupOpen = false;
+            }
+            if (!c.place.group.empty() && !groupOpen) {
+                out_ << "<fieldset class=\"group\"><legend>" << html(c.place.group) << "</legend>\n";
+                groupOpen = true;
+            }
+            if (!boxOpen) {
+                out_ << "<fieldset class=\"box\"><legend>" << html(c.place.box) << "</legend>\n";
+                boxOpen = true;
+            }
+            group = c.place.group;
+            box = c.place.box;
+            writeCalculator(c);
+        }
+        if (boxOpen)
+            out_ << "</fieldset>\n";
+        if (groupOpen)
+            out_ << "</fieldset>\n";
+        out_ << "</div>\n";
+    }
+
+    void writeCalculator(const Calculator& c)
+    {
+        const int n = static_cast<int>(c.id);
+        const std::string id = "c" + std::to_string(n);
+        const bool lookUp = c.fields.empty();
+        out_ << "<div class=\"calc" << (lookUp ? " lookup" : "") << "\" id=\"" << id << "\" data-id=\"" << n
+             << "\" data-start=\"" << attribute(c.startText) << "\" data-after-clear=\""
+             << attribute(afterClear(c)) << "\"" << (c.defaultDisplay() && !lookUp ? " data-default-display" : "")
+             << (focusAfterClear(c) ? " data-focus-after-clear" : "") << ">\n<div class=\"inputs\">\n";
+        for (std::size_t k = 0; k < c.fields.size(); ++k) {
+            const auto& f = c.fields[k];
+            const std::string fid = id + "f" + std::to_string(k);
+            out_ << "<div class=\"field\"><label for=\"" << fid << "\">" << html(f.caption)
+                 << "</label><span class=\"entry\"><input id=\"" << fid << "\" class=\"number\" type=\"text\" inputmode=\"decimal\" "
+                 << "autocomplete=\"off\" spellcheck=\"false\" readonly data-field=\"" << k << "\" name=\""
+                 << attribute(f.name) << "\"" << (unfiltered(c) ? " data-any-character" : "") << ">";
+            // The unit beside the field, where its caption does not name it.
+            if (!f.unit.empty() && f.caption.find(f.unit) == std::string::npos)
+                out_ << "<span class=\"unit\">" << html(f.unit) << "</span>";
+            out_ << "</span></div>\n";
+        }
+        for (std::size_t k = 0; k < c.choices.size(); ++k)
+            writeChoice(c, id, k);
+        if (c.id == Id::Burn)
+            out_ << "<button type=\"button\" class=\"show-window\" aria-controls=\"window-"
+                 << static_cast<int>(Id::FluidNeed) << "\" title=\"" << attribute(texts_.needWindowHint)
+                 << "\">" << html(texts_.needWindowButton) << "</button>\n";
+        out_ << "</div>\n";
+        writeButtons(c);
+        writeResult(c, id);
+        out_ << "</div>\n";
+    }
+
+    void writeChoice(const Calculator& c, const std::string& id, std::size_t k)
+    {
+        const auto& choice = c.choices[k];
+        const std::string cid = id + "c" + std::to_string(k);
+        // Two items are radio buttons, as the window has them; a longer list drops down.
+        if (choice.items.size() <= 2) {
+            out_ << "<fieldset class=\"radio\" data-choice=\"" << k << "\"><legend class=\"hidden-caption\">"
+                 << html(choice.caption.empty() ? c.place.box : choice.caption) << "</legend>";
+            for (std::size_t i = 0; i < choice.items.size(); ++i)
+                out_ << "<label><input type=\"radio\" name=\"" << cid << "\" value=\"" << i << "\""
+                     << (static_cast<int>(i) == choice.start ? " checked" : "") << "> "
+                     << html(choice.items[i].caption) << "</label>";
+            out_ << "</fieldset>\n";
+            return;
+        }
+        out_ << "<div class=\"field choice\">";
+        if (!choice.caption.empty())
+            out_ << "<label for=\"" << cid << "\">" << html(choice.caption) << "</label>";
+        out_ << "<select id=\"" << cid << "\" data-choice=\"" << k << "\""
+             << (choice.caption.empty() ? " aria-label=\"" + attribute(c.place.box) + "\"" : "") << ">";
+        if (choice.start < 0)
+            out_ << "<option value=\"-1\" selected></option>";
+        for (std::size_t i = 0; i < choice.items.size(); ++i)
+            out_ << "<option value=\"" << i << "\"" << (static_cast<int>(i) == choice.start ? " selected" : "")
+                 << ">" << html(choice.items[i].caption) << "</option>";
+        out_ << "</select></div>\n";
+    }
+
+    void writeButtons(const Calculator& c)
+    {
+        if (c.fields.empty())
+            return;
+        out_ << "<div class=\"buttons\">";
+        bool perItem = false;
+        for (const auto& choice : c.choices)
+            for (std::size_t i = 0; i < choice.items.size(); ++i)
+                if (!choice.items[i].button.empty()) {
+                    perItem = true;
+                    out_ << "<button type=\"button\" class=\"compute\" data-item=\"" << i << "\" data-field-caption=\""
+                         << attribute(choice.items[i].fieldCaption) << "\""
+                         << (static_cast<int>(i) == choice.start ? "" : " hidden") << ">"
+                         << html(choice.items[i].button) << "</button>";
+                }
+        if (!perItem)
+            out_ << "<button type=\"button\" class=\"compute\">" << html(c.buttons.compute) << "</button>";
+        if (!c.buttons.clear.empty())
+            out_ << "<button type=\"button\" class=\"clear\" hidden>" << html(c.buttons.clear) << "</button>";
+        out_ << "</div>\n";
+    }
+
+    void writeResult(const Calculator& c, const std::string& id)
+    {
+        const std::size_t labels = std::max<std::size_t>(1, c.resultCaptions.size());
+        out_ << "<div class=\"result\">";
+        for (std::size_t k = 0; k < labels; ++k) {
+            out_ << "<div class=\"panel\">";
+            if (k < c.resultCaptions.size())
+                out_ << "<span class=\"result-caption\" id=\"" << id << "r" << k << "c\">"
+                     << html(c.resultCaptions[k]) << "</span>";
+            out_ << "<output class=\"label\" id=\"" << id << "r" << k << "\" aria-live=\"polite\"";
+            if (k < c.resultCaptions.size())
+                out_ << " aria-labelledby=\"" << id << "r" << k << "c " << id << "r" << k << "\"";
+            out_ << ">" << (k == 0 ? html(c.startText) : "") << "</output></div>";
+        }
+        out_ << "</div>\n";
+    }
+
+    void writeAbout()
+    {
+        const std::string address = LEKARIUM_WEB_ADDRESS;
+        out_ << "<div class=\"about\"><p class=\"memo\" tabindex=\"0\">" << html(texts_.aboutText) << "</p>\n"
+             << "<p>" << html(texts_.siteInvitation) << "</p>\n<p class=\"site\"><a href=\"" << attribute(address)
+             << "\" target=\"_blank\" rel=\"noopener noreferrer\">" << html(address) << "</a></p></div>\n";
+    }
+
+    // The second window: hidden until its button shows it; closing only hides it.
+    void writeWindow(const Calculator& c)
+    {
+        const int n = static_cast<int>(c.id);
+        out_ << "<section class=\"window\" id=\"window-" << n << "\" role=\"dialog\" aria-modal=\"false\" "
+             << "aria-labelledby=\"window-" << n << "-title\" hidden>\n<div class=\"window-caption\"><h2 id=\"window-"
+             << n << "-title\">" << html(c.place.tab) << "</h2><button type=\"button\" class=\"close\" "
+             << "aria-label=\"закрыть\">×</button></div>\n";
+        writeCalculator(c);
+        out_ << "</section>\n";
+    }
+
+    // The message box: the calculator's own message, or the default failure
+    // display with the stop sign.
+    void writeMessageBox()
+    {
+        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\" aria-describedby=\"message-text\">"
+             << "<div class=\"window-caption\"><h2 id=\"message-title\">"
+             << html(calc::applicationTitle("lekarium")) << "</h2></div>"
+             << "<div class=\"message-body\"><svg class=\"stop\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" "
+             << "role=\"img\" aria-label=\"ошибка\" hidden><circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#e00000\" "
+             << "stroke=\"#800000\"/><path d=\"M10 10l12 12M22 10l-12 12\" stroke=\"#fff\" stroke-width=\"3.5\"/>"
+             << "</svg><p id=\"message-text\"></p></div>"
+             << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\">OK</button></div></dialog>\n";
+    }
+
+    const WindowTexts& texts_;
+    std::ostringstream out_;
+    std::size_t sheets_ = 0;
+};
+
+std::string examples()
+{
+    std::string out = "[\n";
+    bool firstCalculator = true;
+    for (const auto& c : catalog::calculators()) {
+        out += firstCalculator ? "" : ",\n";
+        firstCalculator = false;
+        out += "{\"id\": " + std::to_string(static_cast<int>(c.id)) + ", \"name\": " + json(c.name)
+               + ", \"defaultDisplay\": " + (c.defaultDisplay() && !c.fields.empty() ? "true" : "false")
+               + ", \"startText\": " + json(c.startText) + ", \"afterClear\": " + json(afterClear(c))
+               + ", \"anyCharacter\": " + (unfiltered(c) ? "true" : "false") + ", \"fields\": [";
+        for (std::size_t k = 0; k < c.fields.size(); ++k)
+            out += (k ? ", " : "") + json(c.fields[k].name);
+        out += "], \"choices\": [";
+        for (std::size_t k = 0; k < c.choices.size(); ++k) {
+            out += std::string(k ? ", " : "") + "{\"name\": " + json(c.choices[k].name)
+                   + ", \"start\": " + std::to_string(c.choices[k].start) + ", \"items\": [";
+            for (std::size_t i = 0; i < c.choices[k].items.size(); ++i)
+                out += (i ? ", " : "") + json(c.choices[k].items[i].value);
+            out += "]}";
+        }
+        out += "], \"examples\": [";
+        for (std::size_t e = 0; e < c.examples.size(); ++e) {
+            const auto& example = c.examples[e];
+            out += std::string(e ? ", " : "") + "\n  {\"options\": [";
+            for (std::size_t o = 0; o < example.options.size(); ++o)
+                out += (o ? ", " : "") + ("[" + json(example.options[o].first) + ", "
+                                          + json(example.options[o].second) + "]");
+            out += "], \"label\": " + json(example.label) + ", \"message\": " + json(example.message) + "}";
+        }
+        out += "]}";
+    }
+    return out + "\n]\n";
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: lekarium-web-page FORMS_DIR OUT_DIR\n";
+        return 2;
+    }
+    try {
+        const WindowTexts texts = readWindowTexts(argv[1]);
+        const std::string out = argv[2];
+        writeFile(out + "/calculators.html", Page(texts).write());
+        writeFile(out + "/examples.json", examples());
+    } catch (const std::exception& e) {
+        std::cerr << "lekarium-web-page: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
