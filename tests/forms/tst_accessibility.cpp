@@ -81,6 +81,8 @@ private slots:
     void emptyListIsNotNamedAfterItsCaption_data();
     void emptyListIsNotNamedAfterItsCaption();
     void stopIconIsDescribed();
+    void defaultFailureMeaningInRussian_data();
+    void defaultFailureMeaningInRussian();
 
 private:
     QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form; }
@@ -379,6 +381,34 @@ void Accessibility::stopIconIsDescribed()
         if (auto* label = qobject_cast<QLabel*>(iface->object()); label && !label->pixmap().isNull())
             described << iface->text(QAccessible::Description);
     QCOMPARE(described, QStringList{"Ошибка"});
+}
+
+// The default failure display keeps its English text; its OK button, which
+// has the focus, tells a reader what it means.
+void Accessibility::defaultFailureMeaningInRussian_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("an empty field") << "'' is not a valid floating point value." << "Ошибка: в поле не число.";
+    QTest::newRow("a field holding 12a") << "'12a' is not a valid floating point value."
+                                         << "Ошибка: в поле не число.";
+    QTest::newRow("division by zero") << "Floating point division by zero." << "Ошибка: деление на ноль.";
+    QTest::newRow("invalid operation") << "Invalid floating point operation."
+                                       << "Ошибка: недопустимая операция с числами.";
+    QTest::newRow("overflow") << "Floating point overflow." << "Ошибка: слишком большое число.";
+    QTest::newRow("a text it does not know") << "Floating point overflow" << "";
+}
+
+void Accessibility::defaultFailureMeaningInRussian()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meaning);
+    const auto box = lekarium::makeDefaultFailureBox(text);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->buttons().size(), 1);
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->buttons().first());
+    QCOMPARE(ok->text(QAccessible::Description), meaning);
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
 }
 
 LEKARIUM_FORM_TEST_MAIN(Accessibility)
