@@ -5,6 +5,7 @@
 #include "accessibility.h"
 
 #include "widgets/crlabel.h"
+#include "widgets/radiogroup.h"
 #include "widgets/statictext.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QPointer>
+#include <QRadioButton>
 #include <utility>
 
 namespace lekarium {
@@ -262,6 +264,51 @@ bool programWindow(const QObject* object)
            && object->metaObject()->superClass() == &QWidget::staticMetaObject;
 }
 
+// An item of a radio group: a radio button that a reader hears with the
+// group's caption.  A group without a title of its own is captioned by the
+// box it stands in, the text the window shows above it.
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return item()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = item()->isChecked();
+        return state;
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && qobject_cast<RadioGroup*>(widget()->parentWidget())
+            && !titled(widget()->parentWidget()))
+            if (QGroupBox* box = owningBox(widget()))
+                add(found, box, QAccessible::Label);
+        return found;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || name == toggleAction())
+            item()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // A frame without a class of its own: the program's panels.
 bool plainFrame(const QObject* object)
 {
@@ -274,6 +321,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new ResultLabelAccessible(label);
     if (auto* box = qobject_cast<QGroupBox*>(object))
         return new GroupBoxAccessible(box);
+    if (auto* item = qobject_cast<QRadioButton*>(object))
+        return new RadioItemAccessible(item);
     if (auto* link = qobject_cast<StaticText*>(object))
         return new LinkAccessible(link);
     if (auto* announcer = dynamic_cast<Announcer*>(object))
