@@ -9,8 +9,9 @@
 # workflow that runs the three, in build-<variant>/ (the make test build in
 # build/).  This file installs what a variant needs, runs its three steps and
 # what must run outside ctest.  The configure step runs every time, so that a
-# changed BUILD_TYPE or CMAKE_FLAGS takes effect (with nothing changed it costs
-# a second or two); without them, `cmake --workflow --preset NAME` does the same.
+# changed BUILD_TYPE or CMAKE_FLAGS takes effect (with nothing changed it takes
+# about a second); without them, `cmake --workflow --preset NAME` runs the
+# same three steps.  The build directories are the presets' own.
 BUILD_DIR   := build
 BENCH_DIR   := build-bench
 FUZZ_DIR    := build-fuzz

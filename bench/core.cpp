@@ -313,7 +313,7 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
     readRow("examples", "worked examples (" + count(in.typedExamples.size()) + ")", in.typedExamples);
     md << "\n*Varied, as typed*: " << count(in.typed.size())
        << " texts as a doctor types them into the calculators' fields, drawn at random from each field's bedside "
-          "range with 0 to 2 decimals, in a shuffled order that every reader gets alike: "
+          "range with no more decimals than a doctor types there, in a shuffled order that every reader gets alike: "
        << sample(in.typed, 12, quoted) << ".  *15 digits as pasted*: the general format of the varied shown "
        << "values below: " << sample(in.pasted, 4, quoted) << ".  *Worked examples*: the texts of the calculators' "
        << "worked examples, always in the same order: " << sample(in.typedExamples, 12, quoted)
@@ -398,6 +398,13 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "C");
     const std::string path = bench::takeOption(argc, argv, "markdown");
     const std::string summaryPath = bench::takeOption(argc, argv, "summary");
+    // The varied values stand for the calculators only if each model shows
+    // what the table's worked example does.
+    if (const std::vector<std::string> wrong = bench::clinical::mismatches(); !wrong.empty()) {
+        for (const std::string& w : wrong)
+            std::fprintf(stderr, "lekarium-bench-core: %s\n", w.c_str());
+        return 2;
+    }
     const Sets& in = sets();
     registerReading("varied", in.typed);
     registerReading("pasted", in.pasted);

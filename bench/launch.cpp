@@ -28,9 +28,18 @@
 // at the first full paint, the shared objects the process has mapped are
 // written to DIR/libs-<program>.txt.  --quiet: the programs' stderr goes to
 // /dev/null.
-// Output: one line per start, "run <program> <wall ns> <paint ns|-> <rss kB> <xpaint ns|->",
-// then one line per program, "median <program> <wall ns> <paint ns|-> <rss kB> <xpaint ns|->".
+// Output: one line per start, "run <program> <wall ns> <paint ns> <rss kB> <xpaint ns>"
+// (-1: not measured), programs numbered from 0 in the order given; then for
+// each program and each measure taken (wall, rss, paint, xpaint, and with
+// both paints lag: paint - xpaint, how much later the program's own report
+// comes than the paint seen from outside) one line
+//   <measure> <program> <median> <min> <max> <ratio median> <ratio min> <ratio max>
+// where the ratio is the program's figure over program 0's in the same round.
 // Without --paint stdout of the programs goes to /dev/null.
+//
+//   bench-launch --stats < FILE
+// prints "<median> <min> <max>" of the numbers in FILE, one a line (figures
+// that other tools measured, such as /usr/bin/time -v).
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -48,6 +57,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef BENCH_WITH_X
@@ -69,6 +79,7 @@ long long now()
 
 struct Sample {
     long long wall = 0, paint = -1, rss = 0, xpaint = -1;
+    long long lag = 0;   // paint - xpaint, with both measured
 };
 
 [[noreturn]] void fail(const std::string& why)
@@ -341,6 +352,8 @@ Sample start(std::vector<char*>& argv, const Options& o, PaintWatch* watch, cons
     }
     s.wall = now() - t0;
     s.rss = usage.ru_maxrss;
+    if (s.paint >= 0 && s.xpaint >= 0)
+        s.lag = s.paint - s.xpaint;
     const bool stopped = o.stopAfterMs >= 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
     if (!WIFEXITED(status) && !stopped)
         fail(std::string(argv[0]) + " did not exit normally");
@@ -355,10 +368,51 @@ T median(std::vector<T> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+template <class T>
+std::pair<T, T> range(const std::vector<T>& v)
+{
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return {*lo, *hi};
+}
+
+// One measure of every program: its median and range, and the median and
+// range of its ratio to program 0 within each round.
+void summarize(const char* measure, long long Sample::*field, const std::vector<std::vector<Sample>>& samples)
+{
+    for (std::size_t p = 0; p < samples.size(); ++p) {
+        std::vector<long long> values;
+        std::vector<double> ratios;
+        for (std::size_t round = 0; round < samples[p].size(); ++round) {
+            values.push_back(samples[p][round].*field);
+            ratios.push_back(static_cast<double>(samples[p][round].*field) /
+                             static_cast<double>(samples[0][round].*field));
+        }
+        const auto [lo, hi] = range(values);
+        const auto [rlo, rhi] = range(ratios);
+        std::printf("%s %zu %lld %lld %lld %.4f %.4f %.4f\n", measure, p, median(values), lo, hi, median(ratios), rlo,
+                    rhi);
+    }
+}
+
+// --stats: the median and range of the numbers on stdin.
+int stats()
+{
+    std::vector<double> v;
+    for (double x; std::scanf("%lf", &x) == 1;)
+        v.push_back(x);
+    if (v.empty())
+        fail("--stats: no numbers on stdin");
+    const auto [lo, hi] = range(v);
+    std::printf("%.17g %.17g %.17g\n", median(v), lo, hi);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--stats") == 0)
+        return stats();
     int runs = 10, warmup = 2;
     Options o;
     int k = 1;
@@ -410,16 +464,15 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    for (std::size_t p = 0; p < programs.size(); ++p) {
-        std::vector<long long> wall, paintTimes, rss, xpaint;
-        for (const Sample& s : samples[p]) {
-            wall.push_back(s.wall);
-            paintTimes.push_back(s.paint);
-            rss.push_back(s.rss);
-            xpaint.push_back(s.xpaint);
-        }
-        std::printf("median %zu %lld %lld %lld %lld\n", p, median(wall), median(paintTimes), median(rss),
-                    median(xpaint));
-    }
+    if (runs <= 0)
+        return 0;
+    summarize("wall", &Sample::wall, samples);
+    summarize("rss", &Sample::rss, samples);
+    if (o.paint)
+        summarize("paint", &Sample::paint, samples);
+    if (o.xpaint)
+        summarize("xpaint", &Sample::xpaint, samples);
+    if (o.paint && o.xpaint)
+        summarize("lag", &Sample::lag, samples);
     return 0;
 }
