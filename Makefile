@@ -33,7 +33,7 @@ SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests
 
 .PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
-        bench-peers web web-test-deps test-web web-screenshots bench-web clean
+        bench-peers web web-test-deps test-web web-screenshots bench-web test-atspi test-orca clean
 
 all: build
 
@@ -194,6 +194,22 @@ bench-softext: deps
 bench-peers: bench-build
 	@LEKARIUM_PACKAGES="$(PEER_PACKAGES)" ./scripts/install-deps
 	./scripts/bench-peers $(BENCH_DIR) docs/performance.md
+
+# The windows as a screen reader meets them on the accessibility bus (AT-SPI):
+# the real program under Xvfb, openbox and a private session bus, driven by
+# keyboard; results announced, boxes named, Qt's texts in Russian.
+ATSPI_PACKAGES ?= python3-pyatspi at-spi2-core dbus dbus-x11 xvfb xdotool openbox
+# And with Orca itself speaking (espeak-ng to ALSA's null device): what it
+# says of every calculator.  Slow (about 3 minutes); not part of CI.
+ORCA_PACKAGES  ?= $(ATSPI_PACKAGES) orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+
+test-atspi: build
+	@LEKARIUM_PACKAGES="$(ATSPI_PACKAGES)" ./scripts/install-deps
+	dbus-run-session -- /usr/bin/python3 tests/atspi/test_atspi.py $(BUILD_DIR)/app/lekarium
+
+test-orca: build
+	@LEKARIUM_PACKAGES="$(ORCA_PACKAGES)" ./scripts/install-deps
+	./scripts/orca-check --app $(BUILD_DIR)/app/lekarium --log $(BUILD_DIR)/orca
 
 screenshots: build
 	$(SCREEN) ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots

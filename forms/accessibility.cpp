@@ -5,11 +5,18 @@
 #include "accessibility.h"
 
 #include "widgets/crlabel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/statictext.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QPointer>
+#include <QRadioButton>
+#include <utility>
 
 namespace lekarium {
 
@@ -110,12 +117,220 @@ public:
     }
 };
 
+AnnouncementListener& listener()
+{
+    static AnnouncementListener current;
+    return current;
+}
+
+// "Кислород: V кислорода = 6000,00": the box's title (without a closing
+// full stop, which would be read before the colon) and the texts; in a
+// window without boxes the texts alone.
+QString announcement(const QGroupBox* box, const QStringList& texts)
+{
+    const QString said = texts.join(QStringLiteral(", "));
+    if (!box)
+        return said;
+    QString title = box->title().remove(QLatin1Char('&')).trimmed();
+    if (title.endsWith(QLatin1Char('.')))
+        title.chop(1);
+    return title + QStringLiteral(": ") + said;
+}
+
+// What a screen reader is told when results appear in one window: one
+// notification, never shown on screen and not among the window's children,
+// whose name is the last announcement.  Writes made while one event is
+// handled are announced together once it is over (the dopamine list writes
+// its label in stages; a look-up writes two labels), after the focus has
+// moved on, so that the result is said after the control the focus reached.
+class Announcer : public QObject {
+public:
+    explicit Announcer(QWidget* window) : QObject(window), window_(window) {}
+
+    QWidget* window() const { return window_; }
+    QString text() const { return text_; }
+
+    void written(CrLabel* label)
+    {
+        if (!(QAccessible::isActive() || listener()) || !label->isVisible())
+            return;
+        pending_.append(label);
+        if (pending_.size() == 1)
+            QMetaObject::invokeMethod(this, &Announcer::flush, Qt::QueuedConnection);
+    }
+
+private:
+    void flush()
+    {
+        // One announcement per box, its written labels in the order written.
+        QList<const QGroupBox*> boxes;
+        QHash<const QGroupBox*, QStringList> texts;
+        for (const QPointer<CrLabel>& label : std::exchange(pending_, {})) {
+            if (!label || !label->isVisible())
+                continue;
+            const QString text = label->text().simplified();
+            const QGroupBox* box = owningBox(label);
+            if (!boxes.contains(box))
+                boxes << box;
+            if (!text.isEmpty() && !texts[box].contains(text))
+                texts[box] << text;
+        }
+        for (const QGroupBox* box : boxes) {
+            if (texts[box].isEmpty())
+                continue;
+            text_ = announcement(box, texts[box]);
+            if (listener())
+                listener()(text_);
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            QAccessibleEvent shown(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
+
+    QWidget* window_;
+    QString text_;
+    QList<QPointer<CrLabel>> pending_;
+};
+
+class AnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->window());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? announcer()->text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return {}; }
+
+private:
+    Announcer* announcer() const { return static_cast<Announcer*>(object()); }
+};
+
+// A panel: a pane with no name of its own (Qt would give it the title of
+// the box around it, and the box's name would be said twice).
+class PaneAccessible : public QAccessibleWidget {
+public:
+    explicit PaneAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The About page's web address: a link, named by its text, that a reader's
+// "press" opens as a click does.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(StaticText* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<StaticText*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            emit static_cast<StaticText*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+// One of the program's windows (a widget class of its own, shown as a window):
+// a window to a reader, captioned by its title, as the message boxes are.
+bool programWindow(const QObject* object)
+{
+    const auto* widget = static_cast<const QWidget*>(object);
+    return widget->isWindow() && widget->windowType() == Qt::Window
+           && object->metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
+// An item of a radio group: a radio button that a reader hears with the
+// group's caption.  A group without a title of its own is captioned by the
+// box it stands in, the text the window shows above it.
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return item()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = item()->isChecked();
+        return state;
+    }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        Relations found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && qobject_cast<RadioGroup*>(widget()->parentWidget())
+            && !titled(widget()->parentWidget()))
+            if (QGroupBox* box = owningBox(widget()))
+                add(found, box, QAccessible::Label);
+        return found;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || name == toggleAction())
+            item()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A frame without a class of its own: the program's panels.
+bool plainFrame(const QObject* object)
+{
+    return qstrcmp(object->metaObject()->className(), "QFrame") == 0;
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<CrLabel*>(object))
         return new ResultLabelAccessible(label);
     if (auto* box = qobject_cast<QGroupBox*>(object))
         return new GroupBoxAccessible(box);
+    if (auto* item = qobject_cast<QRadioButton*>(object))
+        return new RadioItemAccessible(item);
+    if (auto* link = qobject_cast<StaticText*>(object))
+        return new LinkAccessible(link);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    if (object->isWidgetType() && programWindow(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (object->isWidgetType() && plainFrame(object))
+        return new PaneAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -126,13 +341,34 @@ void nameWhileNothingChosen(QComboBox* list)
 
 }  // namespace
 
-void prepareAccessibility(QWidget* window)
+void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
     }();
     (void)installed;
+}
+
+AnnouncementListener setAnnouncementListener(AnnouncementListener replacement)
+{
+    return std::exchange(listener(), std::move(replacement));
+}
+
+QString announcementOf(const QWidget* label)
+{
+    const auto* result = qobject_cast<const CrLabel*>(label);
+    const QString text = result ? result->text().simplified() : QString();
+    return text.isEmpty() ? QString() : announcement(owningBox(label), {text});
+}
+
+void prepareAccessibility(QWidget* window)
+{
+    installAccessibility();
+    auto* announcer = new Announcer(window);
+    for (auto* label : window->findChildren<CrLabel*>())
+        QObject::connect(label, &CrLabel::captionWritten, announcer,
+                         [announcer, label] { announcer->written(label); });
     for (auto* list : window->findChildren<QComboBox*>()) {
         nameWhileNothingChosen(list);
         QObject::connect(list, &QComboBox::currentIndexChanged, list,

@@ -18,7 +18,20 @@
 //   labelled by its caption.  While no item is chosen it is named "не
 //   выбрано" rather than after its caption, which would sound like a chosen
 //   item.
+// - A result is spoken when it appears: each write of a result label (a
+//   compute, a clear's prompt, a look-up, the dopamine list) is announced
+//   once the event is handled, as a notification named by the calculator's
+//   box and the text, "Кислород: V кислорода = 6000,00".  Orca speaks a
+//   notification that shows; it says nothing of a label that changes away
+//   from the focus.  The announcement is no control of the window: sighted
+//   use, the focus and the tab order stay as they are.
+// - Each window is a window (a "frame" on AT-SPI); a plain frame (a panel)
+//   inside it is a pane: Orca takes a frame for a window and ignores the
+//   focus inside one that is not active.
 #pragma once
+
+#include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -27,8 +40,23 @@ namespace lekarium {
 // The text that names a list while no item is chosen.
 inline constexpr const char* kNothingChosen = "не выбрано";
 
+// Puts in place what screen readers are told about the program's controls.
+// Called by each window before it creates its controls: a screen reader
+// running from the start asks about them as they are made, and what it is
+// told then is kept.
+void installAccessibility();
+
 // Prepares `window` for screen readers; called by each window once its
 // controls exist.
 void prepareAccessibility(QWidget* window);
+
+// Hears every announcement as it is made, also while no screen reader runs
+// (for the tests); returns the listener it replaces.
+using AnnouncementListener = std::function<void(const QString& text)>;
+AnnouncementListener setAnnouncementListener(AnnouncementListener listener);
+
+// The text that a write of `label` would announce (empty: nothing), as
+// prepareAccessibility's announcements build it.
+QString announcementOf(const QWidget* label);
 
 }  // namespace lekarium

@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "captions.h"
+#include "keyboard.h"
 #include "numbers.h"
 #include "ofp.h"
 #include "onscreen.h"
@@ -32,6 +33,7 @@ TForm1::TForm1(QWidget* parent)
       infusions(std::make_unique<Ui::TabSheet8>()),
       about(std::make_unique<Ui::TabSheet10>())
 {
+    lekarium::installAccessibility();
     ui->setupUi(this);
     general->setupUi(ui->TabSheet1);
     adults->setupUi(ui->TabSheet3);
@@ -47,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
     move(258, 136);
     lekarium::fitCaptions(this);
     lekarium::prepareAccessibility(this);
+    lekarium::pressButtonsOnEnter(this);
     lekarium::keepOnScreen(this);
 
     // An input field has no limit of length, like the platform's edit field:

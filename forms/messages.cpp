@@ -38,9 +38,38 @@ std::unique_ptr<QMessageBox> makeFailureBox(const QString& text)
     return makeBox(QMessageBox::NoIcon, text);
 }
 
+namespace {
+// What the English text of the default failure display means, in Russian,
+// for a reader to add to it; empty for a text it does not know.
+QString russianMeaning(const QString& text)
+{
+    using calc::FailureKind;
+    const auto shown = [](FailureKind kind) {
+        return QString::fromStdString(calc::defaultFailureText(calc::FloatError(kind).message()));
+    };
+    const QString invalid = QString::fromStdString(
+        calc::defaultFailureText(calc::FloatError::invalidNumberText(std::string()).message()));
+    const QString afterQuotes = invalid.mid(2);   // " is not a valid floating point value."
+    if (text.startsWith(QLatin1Char('\'')) && text.endsWith(afterQuotes))
+        return QStringLiteral("Ошибка: в поле не число.");
+    if (text == shown(FailureKind::DivisionByZero))
+        return QStringLiteral("Ошибка: деление на ноль.");
+    if (text == shown(FailureKind::InvalidOperation))
+        return QStringLiteral("Ошибка: недопустимая операция с числами.");
+    if (text == shown(FailureKind::Overflow))
+        return QStringLiteral("Ошибка: слишком большое число.");
+    return {};
+}
+}  // namespace
+
 std::unique_ptr<QMessageBox> makeDefaultFailureBox(const QString& text)
 {
     auto box = makeBox(QMessageBox::Critical, text);
+    // The text stays the platform's English one; a screen reader adds what
+    // it means when it reaches the OK button, which has the focus.
+    if (const QString meaning = russianMeaning(text); !meaning.isEmpty())
+        for (auto* button : box->buttons())
+            button->setAccessibleDescription(meaning);
     // The stop icon says "error" to the eye; a screen reader reads its
     // description (a label's name would be its empty text).
     for (auto* label : box->findChildren<QLabel*>())

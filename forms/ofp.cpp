@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "captions.h"
 #include "fluidneed.h"
+#include "keyboard.h"
 #include "numbers.h"
 #include "onscreen.h"
 #include "separator.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <limits>
@@ -27,6 +29,7 @@ using lekarium::shown;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
+    lekarium::installAccessibility();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -45,6 +48,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->LabeledEdit1->setLabelSpacing(3);
     lekarium::fitCaptions(this);
     lekarium::prepareAccessibility(this);
+    lekarium::pressButtonsOnEnter(this);
     lekarium::keepOnScreen(this);
 
     ui->Label1->setCaption(shown(calc::fluidneed::kPrompt));
@@ -60,6 +64,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
                    .afterClear = shown(calc::fluidneed::kPrompt),
                    .swap = lekarium::Binding::Swap::ShowClearFirst,
                    .focusFieldAfterClear = true});
+    // Escape closes the window, which only hides it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }

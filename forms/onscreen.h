@@ -22,8 +22,9 @@ namespace lekarium {
 // title bar, in it.
 QPoint placeWhole(const QRect& frame, const QRect& available);
 
-// Moves `window` by placeWhole() when it is first shown; later shows keep the
-// place the user gave it.
+// Moves `window` by placeWhole() when it is first shown, and once more when
+// a window manager has given it its frame (unknown at the first show); later
+// shows keep the place the user gave it.
 void keepOnScreen(QWidget* window);
 
 }  // namespace lekarium

@@ -97,6 +97,7 @@ void CrLabel::setCaption(const QString& caption)
     clearSelection();   // a new text starts unselected
     caption_ = caption;
     setText(QString(caption).replace(QChar('\r'), QChar('\n')));
+    emit captionWritten();
 }
 
 QString CrLabel::selectedResult() const

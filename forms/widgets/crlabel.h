@@ -38,6 +38,10 @@ public:
     // clipboard.
     void copy();
 
+signals:
+    // The caption was written (also with the text it already held).
+    void captionWritten();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "statictext.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace lekarium {
@@ -11,7 +12,7 @@ namespace lekarium {
 StaticText::StaticText(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void StaticText::mousePressEvent(QMouseEvent* event)
@@ -28,6 +29,18 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void StaticText::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && !(event->modifiers() & ~Qt::KeypadModifier) && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 }  // namespace lekarium

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A line of static text that reports a click: a press and a release of the
-// left button inside it.  It takes no keyboard focus.
+// left button inside it, or Enter or Space while it has the focus, which it
+// takes by Tab.
 #pragma once
 
 #include <QLabel>
@@ -21,6 +22,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -81,6 +81,10 @@ private slots:
     void emptyListIsNotNamedAfterItsCaption_data();
     void emptyListIsNotNamedAfterItsCaption();
     void stopIconIsDescribed();
+    void radioItemsCaptionedByTheirGroup_data();
+    void radioItemsCaptionedByTheirGroup();
+    void defaultFailureMeaningInRussian_data();
+    void defaultFailureMeaningInRussian();
 
 private:
     QWidget* window(const QString& which) { return which == "Form2" ? static_cast<QWidget*>(form2) : form; }
@@ -379,6 +383,77 @@ void Accessibility::stopIconIsDescribed()
         if (auto* label = qobject_cast<QLabel*>(iface->object()); label && !label->pixmap().isNull())
             described << iface->text(QAccessible::Description);
     QCOMPARE(described, QStringList{"Ошибка"});
+}
+
+// A reader says a radio item with its group's caption: the box it stands in
+// when the group has no title of its own.
+void Accessibility::radioItemsCaptionedByTheirGroup_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("group");   // a radio group, or a box holding the items
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("temperature, first item: the box's title") << 0 << "RadioGroup1" << 0 << "из F в C"
+                                                             << "перевод температурных шкал" << true;
+    QTest::newRow("temperature, second item") << 0 << "RadioGroup1" << 1 << "из С в F"
+                                              << "перевод температурных шкал" << false;
+    QTest::newRow("vital capacity, жен") << 1 << "GroupBox10" << 1 << "жен" << "расчет ЖЕЛ" << false;
+}
+
+void Accessibility::radioItemsCaptionedByTheirGroup()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    QFETCH(QString, itemName);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(tab);
+    QWidget* holder = find<QWidget>(form, group);
+    QList<QRadioButton*> items;
+    if (auto* radios = qobject_cast<lekarium::RadioGroup*>(holder))
+        for (int k = 0; k < radios->items().size(); ++k)
+            items << radios->button(k);
+    else
+        items = holder->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(items.at(item));
+    QCOMPARE(iface->role(), QAccessible::RadioButton);
+    QCOMPARE(name(iface), itemName);
+    QCOMPARE(iface->state().checked, checked);
+    QStringList labels;
+    for (QObject* label : related(iface, QAccessible::Label))
+        labels << name(QAccessible::queryAccessibleInterface(label));
+    QCOMPARE(labels, QStringList{caption});
+}
+
+// The default failure display keeps its English text; its OK button, which
+// has the focus, tells a reader what it means.
+void Accessibility::defaultFailureMeaningInRussian_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("an empty field") << "'' is not a valid floating point value." << "Ошибка: в поле не число.";
+    QTest::newRow("a field holding 12a") << "'12a' is not a valid floating point value."
+                                         << "Ошибка: в поле не число.";
+    QTest::newRow("division by zero") << "Floating point division by zero." << "Ошибка: деление на ноль.";
+    QTest::newRow("invalid operation") << "Invalid floating point operation."
+                                       << "Ошибка: недопустимая операция с числами.";
+    QTest::newRow("overflow") << "Floating point overflow." << "Ошибка: слишком большое число.";
+    QTest::newRow("a text it does not know") << "Floating point overflow" << "";
+}
+
+void Accessibility::defaultFailureMeaningInRussian()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meaning);
+    const auto box = lekarium::makeDefaultFailureBox(text);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->buttons().size(), 1);
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->buttons().first());
+    QCOMPARE(ok->text(QAccessible::Description), meaning);
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
 }
 
 LEKARIUM_FORM_TEST_MAIN(Accessibility)

@@ -6,6 +6,7 @@
 // by their places on the sheet, within each its controls by theirs; hidden
 // buttons are skipped, and of a group of radio buttons only the selected one
 // is a stop.  After the sheet's last control come the tab bars.
+#include "desktop.h"
 #include "formtest.h"
 #include "lekarium.h"
 #include "ofp.h"
@@ -63,6 +64,11 @@ private slots:
     void sheetInLayoutOrder_data();
     void sheetInLayoutOrder();
     void radioItemsKeepTheGroupsPlace();
+    void enterPressesOnlyAFocusedButton_data();
+    void enterPressesOnlyAFocusedButton();
+    void escapeClosesForm2Only();
+    void linkOpensByKeyboard_data();
+    void linkOpensByKeyboard();
 
 };
 
@@ -105,7 +111,8 @@ void TabOrder::sheetInLayoutOrder_data()
         << QStringList{"Edit23", "Edit24", "Edit25", "ComboBox1", "Button30", "Edit26", "Edit28",
                        "Edit27", "Button33", "Button31", "Edit30", "Edit29", "Button36"}
                + kOneBar;
-    QTest::newRow("About: the text box") << 3 << 0 << "" << QStringList{"Memo1"} + kOneBar;
+    QTest::newRow("About: the text box, the invitation, the link")
+        << 3 << 0 << "" << QStringList{"Memo1", "StaticText1", "StaticText2"} + kOneBar;
     QTest::newRow("Form2: field, compute button") << -1 << 0 << ""
                                                   << QStringList{"LabeledEdit1", "Button1"};
 }
@@ -160,6 +167,100 @@ void TabOrder::radioItemsKeepTheGroupsPlace()
         group->setObjectName("group");
         QCOMPARE(tabWalk(field), (QStringList{"field", "group[0]", "button"}));
     }
+}
+
+// Enter presses the button that has the focus, in both windows; in an input
+// field it presses nothing, as no button is a window's default.
+void TabOrder::enterPressesOnlyAFocusedButton_data()
+{
+    QTest::addColumn<bool>("inForm2");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("computes");
+    QTest::newRow("Return on the oxygen compute button") << false << "Button8" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on the oxygen compute button") << false << "Button8" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return in the oxygen field") << false << "Edit7" << int(Qt::Key_Return) << false;
+    QTest::newRow("Return on Form2's compute button") << true << "Button1" << int(Qt::Key_Return) << true;
+    QTest::newRow("Return in Form2's field") << true << "LabeledEdit1" << int(Qt::Key_Return) << false;
+}
+
+void TabOrder::enterPressesOnlyAFocusedButton()
+{
+    QFETCH(bool, inForm2);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(bool, computes);
+    QWidget* window = form;
+    QString label = "Label11";
+    if (inForm2) {
+        form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form2));
+        window = form2;
+        label = "Label1";
+        type(form2, "LabeledEdit1", "25");
+    } else {
+        type(form, "Edit6", "150");
+        type(form, "Edit7", "40");
+    }
+    QApplication::setActiveWindow(window);
+    const QString before = caption(window, label);
+    QWidget* target = find<QWidget>(window, focused);
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(caption(window, label) != before, computes);
+    QCOMPARE(messages.texts(), QStringList{});
+}
+
+// Escape in Form2, wherever its focus is, closes it (hiding it, with its
+// contents kept); in the main window it does nothing.
+void TabOrder::escapeClosesForm2Only()
+{
+    form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    QApplication::setActiveWindow(form2);
+    type(form2, "LabeledEdit1", "25");
+    find<QWidget>(form2, "LabeledEdit1")->setFocus();
+    QTest::keyClick(find<QWidget>(form2, "LabeledEdit1"), Qt::Key_Escape);
+    QTRY_VERIFY(!form2->isVisible());
+    QCOMPARE(find<QLineEdit>(form2, "LabeledEdit1")->text(), QString("25"));
+
+    QApplication::setActiveWindow(form);
+    find<QWidget>(form, "Edit1")->setFocus();
+    QTest::keyClick(find<QWidget>(form, "Edit1"), Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+}
+
+void TabOrder::linkOpensByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("a letter") << int(Qt::Key_A) << 0;
+}
+
+void TabOrder::linkOpensByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, opened);
+    QList<QUrl> urls;
+    const auto old = lekarium::setUrlOpener([&urls](const QUrl& url) {
+        urls << url;
+        return true;
+    });
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(3);
+    QApplication::setActiveWindow(form);
+    auto* link = find<QWidget>(form, "StaticText2");
+    find<QWidget>(form, "StaticText1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(link, Qt::Key(key));
+    lekarium::setUrlOpener(old);
+    QCOMPARE(urls.size(), opened);
+    if (opened)
+        QCOMPARE(urls.first().toString(), QString(LEKARIUM_WEB_ADDRESS));
 }
 
 LEKARIUM_FORM_TEST_MAIN(TabOrder)

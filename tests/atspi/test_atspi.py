@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zelmora project team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The program as a screen reader meets it on the accessibility bus.
+
+    dbus-run-session -- tests/atspi/test_atspi.py build/app/lekarium
+
+Starts its own X server (Xvfb) with a window manager (openbox), switches accessibility on through the bus as
+a desktop does when a screen reader starts, then starts the program under
+LANG=ru_RU.UTF-8 and checks, filling fields and pressing buttons through
+the bus as a reader's user does:
+
+- every box is named by its own title, nested boxes included;
+- a compute in each window sends the result as a notification that shows
+  (what Orca speaks: "object:state-changed:showing" of the role
+  "notification"), named by the calculator's box and the result;
+- the need window is a window of its own whose panels are not frames, and
+  Escape closes it;
+- Qt's own texts are in Russian: the input field's context menu.
+
+Exit status 0 when all hold; the failures are listed otherwise.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+shown = []   # the names of the notifications that showed
+menus = []   # the menus that showed
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(predicate, seconds=5.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.1)
+        value = predicate()
+        if value:
+            return value
+    return predicate()
+
+
+def on_showing(event):
+    try:
+        role = event.source.getRole()
+        if event.detail1 and role == pyatspi.ROLE_NOTIFICATION:
+            shown.append(event.source.name)
+        elif event.detail1 and role in (pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU):
+            menus.append(event.source)
+    except Exception:   # a source gone meanwhile
+        pass
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        pump(0.15)
+
+
+def type_into(field, text):
+    """Puts `text` into `field`, as a reader's user may through the bus (keys
+    typed into a starved X server can come doubled or lost)."""
+    field.queryComponent().grabFocus()
+    wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 2)
+    field.queryEditableText().setTextContents(text)
+    wait_for(lambda: field.queryText().getText(0, -1) == text, 2)
+
+
+def activate(window):
+    """Makes `window` the active one, that the keys go to."""
+    if not window.getState().contains(pyatspi.STATE_ACTIVE):
+        subprocess.run(["xdotool", "search", "--name", "^%s$" % window.name, "windowactivate", "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), 3)
+
+
+def press(button):
+    """Presses `button` as a reader's user does (its "Press" action)."""
+    button.queryComponent().grabFocus()
+    wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 2)
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+    pump(0.3)
+
+
+def free_display():
+    for n in range(140, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return ":%d" % n
+    sys.exit("no free X display number")
+
+
+def enable_accessibility():
+    """What a desktop does when a screen reader starts."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                    "string:IsEnabled", "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
+
+
+def find_app():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name.lower() == "lekarium":
+                return app
+        pump(0.1)
+    return None
+
+
+def open_tabs(window, *tabs):
+    for tab in tabs:
+        find(window, pyatspi.ROLE_PAGE_TAB, tab).queryAction().doAction(0)
+        pump(0.3)
+
+
+def box(window, title):
+    """The box of that title: a panel holding controls (its result panel holds none)."""
+    for node in descendants(window):
+        if node.getRole() == pyatspi.ROLE_PANEL and node.name == title \
+                and find(node, pyatspi.ROLE_PUSH_BUTTON) is not None:
+            return node
+    return None
+
+
+def results(box):
+    return [n.name for n in descendants(box) if n.getRole() == pyatspi.ROLE_LABEL
+            and n.parent.getRole() == pyatspi.ROLE_PANEL and n.parent.name == ""]
+
+
+def announced(text):
+    return wait_for(lambda: text in shown)
+
+
+def main(app_path):
+    display = free_display()
+    # No key repeat: a starved machine would otherwise repeat typed digits.
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-ardelay", "60000"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = display
+    for name in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
+        os.environ.pop(name, None)
+    program = wm = None
+    try:
+        time.sleep(1)
+        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        enable_accessibility()
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        program = subprocess.Popen([app_path], env=dict(os.environ, LANG="ru_RU.UTF-8", LC_ALL=""),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        app = find_app()
+        check(app is not None, "the program is on the accessibility bus")
+        if app is None:
+            return
+        form1 = wait_for(lambda: next((w for w in app if w.name == "ЛЕКАРИУМ 1.2"), None))
+        check(form1 is not None, "the main window is there")
+        pump(1)
+
+        names = {n.name for n in descendants(form1) if n.getRole() == pyatspi.ROLE_PANEL}
+        for title in ("Кислород", "Закись азота", "по массе", "по возрасту",
+                      "определение количества газа в баллоне", "площадь тела у детей"):
+            check(title in names, "a box is named %r" % title)
+
+        oxygen = box(form1, "Кислород")
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре"), "150")
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
+        typed = [find(oxygen, pyatspi.ROLE_TEXT, n).queryText().getText(0, -1)
+                 for n in ("давление на манометре", "емкость пустого баллона (л)")]
+        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        check(announced("Кислород: V кислорода = 6000,00"),
+              "the oxygen result is announced with its box (typed %r, shown %r, heard %r)"
+              % (typed, results(oxygen), shown))
+
+        field = find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре")
+        extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        # A popup menu is no child of the program: it is met by its event.
+        menu = None
+        for _ in range(3):   # a click may reach no window while the machine is starved
+            activate(form1)
+            subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                            str(extents.y + extents.height // 2), "click", "3"], check=True)
+            menu = wait_for(lambda: menus[-1] if menus else None, 3)
+            if menu is not None:
+                break
+        items = [n.name.split("\t")[0] for n in descendants(menu)] if menu is not None else []
+        check("Копировать" in items and "Вставить" in items,
+              "the field's menu is in Russian (%r)" % items)
+        keys("Escape")
+
+        open_tabs(form1, "инфузии, Допамин и детская дозировка")
+        burn = box(form1, "Расчет инфузии при ожогах для детей и расчет детской дозы препарата.")
+        shown.clear()
+        press(find(burn, pyatspi.ROLE_PUSH_BUTTON, "вычисление ОФП"))
+        form2 = wait_for(lambda: next((w for w in app if w.name == "ОПРЕДЕЛЕНИЕ ОФП"), None))
+        check(form2 is not None, "the need window is there")
+        if form2 is None:
+            return
+        frames = [n for n in descendants(form2) if n.getRole() == pyatspi.ROLE_FRAME]
+        check(form2.getRole() == pyatspi.ROLE_FRAME and not frames,
+              "the need window is one frame, its panels are not frames (%s, %r)"
+              % (form2.getRoleName(), [(f.name, f.getRoleName()) for f in frames]))
+        pump(0.5)
+        type_into(find(form2, pyatspi.ROLE_TEXT, "Масса тела"), "25")
+        press(find(form2, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        check(announced("Объем физиологической потребности равен 65,00 мл/час"),
+              "the need window's result is announced (heard: %r)" % shown)
+        hidden = lambda: not form2.getState().contains(pyatspi.STATE_SHOWING)
+        for _ in range(3):   # a key may reach no window while the machine is starved
+            activate(form2)
+            keys("Escape")
+            if wait_for(hidden, 3):
+                break
+        check(hidden(), "Escape closes the need window")
+    finally:
+        if program is not None:
+            program.terminate()
+            program.wait(10)
+        if wm is not None:
+            wm.terminate()
+            wm.wait(10)
+        xvfb.terminate()
+        xvfb.wait(10)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(os.path.abspath(sys.argv[1]))
+    if failures:
+        print("%d failed" % len(failures))
+        sys.exit(1)
+    print("all passed")
