@@ -5,11 +5,8 @@
 #include "lekarium.h"
 
 #include "accessibility.h"
-#include "captions.h"
-#include "keyboard.h"
 #include "numbers.h"
 #include "ofp.h"
-#include "onscreen.h"
 #include "separator.h"
 #include "ui_about.h"
 #include "ui_adults.h"
@@ -19,10 +16,10 @@
 #include "ui_lekarium.h"
 #include "widgets/keypress.h"
 #include "widgets/labelededit.h"
+#include "window.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <limits>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -41,22 +38,9 @@ TForm1::TForm1(QWidget* parent)
     infusions->setupUi(ui->TabSheet8);
     about->setupUi(ui->TabSheet10);
 
-    // Fixed size, minimise but no maximise; opens at its design place.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(555, 402);
+    // Opens at its design place.
+    lekarium::prepareWindow(this, {555, 402});
     move(258, 136);
-    lekarium::fitCaptions(this);
-    lekarium::prepareAccessibility(this);
-    lekarium::pressButtonsOnEnter(this);
-    lekarium::keepOnScreen(this);
-
-    // An input field has no limit of length, like the platform's edit field:
-    // Qt's default would cut a pasted text at 32767 characters, changing what
-    // it says ("5", 40000 blanks, "x" would read as 5).
-    for (auto* field : findChildren<QLineEdit*>())
-        field->setMaxLength(std::numeric_limits<int>::max());
 
     attachKeyFilters();
     connectGeneralTab();

@@ -5,17 +5,15 @@
 #include "ofp.h"
 
 #include "accessibility.h"
-#include "captions.h"
 #include "fluidneed.h"
-#include "keyboard.h"
 #include "numbers.h"
-#include "onscreen.h"
 #include "separator.h"
 #include "texts.h"
 #include "ui_ofp.h"
 #include "widgets/crlabel.h"
 #include "widgets/keypress.h"
 #include "widgets/labelededit.h"
+#include "window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +21,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
-#include <limits>
 
 using lekarium::shown;
 
@@ -31,10 +28,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     lekarium::installAccessibility();
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(294, 115);
 
     // The field's own label: black bold, 3 pixels above the blue field.
     QLabel* caption = ui->LabeledEdit1->editLabel();
@@ -46,14 +39,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     caption->setPalette(black);
     caption->adjustSize();
     ui->LabeledEdit1->setLabelSpacing(3);
-    lekarium::fitCaptions(this);
-    lekarium::prepareAccessibility(this);
-    lekarium::pressButtonsOnEnter(this);
-    lekarium::keepOnScreen(this);
+    lekarium::prepareWindow(this, {294, 115});
 
     ui->Label1->setCaption(shown(calc::fluidneed::kPrompt));
-    // No limit of length, as in the main window's fields.
-    ui->LabeledEdit1->setMaxLength(std::numeric_limits<int>::max());
 
     auto* keys = new lekarium::KeyPressHook(
         [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Zelmora project team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window.h"
+
+#include "accessibility.h"
+#include "captions.h"
+#include "keyboard.h"
+#include "onscreen.h"
+
+#include <QLineEdit>
+#include <QSize>
+#include <QWidget>
+#include <limits>
+
+namespace lekarium {
+
+void prepareWindow(QWidget* window, QSize size)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(size);
+    fitCaptions(window);
+    prepareAccessibility(window);
+    pressButtonsOnEnter(window);
+    keepOnScreen(window);
+
+    // An input field has no limit of length, like the platform's edit field:
+    // Qt's default would cut a pasted text at 32767 characters, changing what
+    // it says ("5", 40000 blanks, "x" would read as 5).
+    for (auto* field : window->findChildren<QLineEdit*>())
+        field->setMaxLength(std::numeric_limits<int>::max());
+}
+
+}  // namespace lekarium
