@@ -208,17 +208,28 @@ def main(app_path):
               % (typed, results(oxygen), shown))
 
         field = find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре")
-        extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        # A popup menu is no child of the program: it is met by its event.
-        menu = None
-        for _ in range(3):   # a click may reach no window while the machine is starved
+        # The field's menu, opened by the menu key.  A popup menu is no child
+        # of the program: it is met by its event, and its items may come a
+        # moment after it shows.
+        def menu_items():
+            if not menus:
+                return []
+            try:
+                return [n.name.split("\t")[0] for n in descendants(menus[-1])]
+            except Exception:   # the menu gone meanwhile
+                return []
+
+        items = []
+        for _ in range(5):   # a key may reach no window while the machine is starved
+            menus.clear()
             activate(form1)
-            subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
-                            str(extents.y + extents.height // 2), "click", "3"], check=True)
-            menu = wait_for(lambda: menus[-1] if menus else None, 3)
-            if menu is not None:
+            field.queryComponent().grabFocus()
+            wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 2)
+            keys("Menu")
+            items = wait_for(lambda: [i for i in menu_items() if i], 5)
+            if items:
                 break
-        items = [n.name.split("\t")[0] for n in descendants(menu)] if menu is not None else []
+            keys("Escape")
         check("Копировать" in items and "Вставить" in items,
               "the field's menu is in Russian (%r)" % items)
         keys("Escape")
