@@ -5,7 +5,9 @@
 // The table of calculators: binding options to fields and choices, what a run
 // returns when it fails part-way or appends to its label, and the table's own
 // order.
+#include "airway.h"
 #include "catalog.h"
+#include "infusions.h"
 
 #include <QTest>
 
@@ -171,6 +173,10 @@ void Catalog::tableInWindowOrder()
         QCOMPARE(listed.contains(q(c.failureMessage)), !c.failureMessage.empty());
     QVERIFY(listed.contains("введите цифры плиз!"));   // the two gas cylinders share it
     QVERIFY(catalog::calculator(Id::ChildDose).failureMessage.empty());
+    // A list names exactly the rows of the table it picks from.
+    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::kMaskCount);
+    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::kTubeCount);
+    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), calc::dopamine::kRangeCount);
 }
 
 // Every field has a bedside range that a doctor's typing fits, and the first
