@@ -5,6 +5,7 @@
 #include "arguments.h"
 
 #include "catalog.h"
+#include "failures.h"
 #include "json.h"
 #include "lekarium_version.h"
 #include "selftest.h"
@@ -175,18 +176,6 @@ std::string separatorRefusal(unsigned char c)
 
 namespace {
 
-// The failure kinds as --json names them.
-const char* kindName(calc::FailureKind kind)
-{
-    switch (kind) {
-    case calc::FailureKind::InvalidNumberText: return "invalid-number-text";
-    case calc::FailureKind::DivisionByZero: return "division-by-zero";
-    case calc::FailureKind::InvalidOperation: return "invalid-operation";
-    case calc::FailureKind::Overflow: return "overflow";
-    }
-    return "unknown";
-}
-
 std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" : json::quoted(text); }
 
 // --json of a usage error: the calculator named (null when it is not one),
@@ -221,7 +210,7 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
     return "{\"calculator\":" + json::quoted(command.name) + ",\"options\":{" + options
            + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)
            + ",\"message\":" + jsonOrNull(outcome.message) + ",\"failure\":"
-           + (outcome.failure ? '"' + std::string(kindName(outcome.failure->kind())) + '"' : "null")
+           + (outcome.failure ? '"' + std::string(catalog::failure(outcome.failure->kind()).name) + '"' : "null")
            + ",\"status\":" + std::to_string(status) + "}\n";
 }
 

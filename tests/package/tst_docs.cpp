@@ -9,6 +9,7 @@
 // examples), and the bash completion offers what --list names.
 #include "anthropometry.h"
 #include "catalog.h"
+#include "failures.h"
 #include "process.h"
 
 #include <QFile>
@@ -113,6 +114,8 @@ class Docs : public QObject {
 private slots:
     void manPageListsTheCalculators_data();
     void manPageListsTheCalculators();
+    void manPageNamesTheFailureKinds_data();
+    void manPageNamesTheFailureKinds();
     void manPageExamples_data();
     void manPageExamples();
     void manPagesRenderCleanly_data();
@@ -198,6 +201,26 @@ void Docs::manPageListsTheCalculators()
             pageStatuses << line.trimmed();
     QVERIFY(statuses.size() >= 3);
     QCOMPARE(pageStatuses, statuses);
+}
+
+void Docs::manPageNamesTheFailureKinds_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << LEKARIUM_MAN_DIR "/man1/lekarium-calc.1";
+    QTest::newRow("Russian") << LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1";
+}
+
+// The kinds of --json's failure are named as the table names them, and by
+// no other spelling ("invalid-number" alone).
+void Docs::manPageNamesTheFailureKinds()
+{
+    QFETCH(QString, page);
+    const QString text = renderedPage(page).join('\n');
+    for (const catalog::Failure& row : catalog::failures()) {
+        const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+        QVERIFY2(text.contains(QRegularExpression("(?<![\\w-])" + name + "(?![\\w-])")), qPrintable(name));
+    }
+    QVERIFY(!text.contains(QRegularExpression("invalid-number(?!-text)")));
 }
 
 void Docs::manPageExamples_data()
