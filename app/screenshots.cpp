@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "ofp.h"
 #include "separator.h"
+#include "x87.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     auto box = lekarium::makeFailureBox(QStringLiteral("Че считать?! Цифры где?"));
     box->show();
     save(box.get(), "message");
-    auto stop = lekarium::makeDefaultFailureBox(QStringLiteral("'' is not a valid floating point value."));
+    auto stop = lekarium::makeDefaultFailureBox(calc::FloatError::invalidNumberText(std::string()));
     stop->show();
     save(stop.get(), "default-failure");
     return 0;

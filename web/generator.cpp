@@ -210,6 +210,7 @@ public:
         panel("page", std::to_string(tabs.size()), false);
         writeAbout();
         out_ << "</section>\n</main>\n";
+        writeAnnouncer();
         for (const auto& c : all)
             if (c.place.box.empty())
                 writeWindow(c);
@@ -304,13 +305,16 @@ private:
         for (std::size_t k = 0; k < c.fields.size(); ++k) {
             const auto& f = c.fields[k];
             const std::string fid = id + "f" + std::to_string(k);
+            // The unit beside the field, where its caption does not name it; a
+            // screen reader hears it as the field's description.
+            const bool unit = !f.unit.empty() && f.caption.find(f.unit) == std::string::npos;
             out_ << "<div class=\"field\"><label for=\"" << fid << "\">" << html(f.caption)
                  << "</label><span class=\"entry\"><input id=\"" << fid << "\" class=\"number\" type=\"text\" inputmode=\"decimal\" "
                  << "autocomplete=\"off\" spellcheck=\"false\" readonly data-field=\"" << k << "\" name=\""
-                 << attribute(f.name) << "\"" << (unfiltered(c) ? " data-any-character" : "") << ">";
-            // The unit beside the field, where its caption does not name it.
-            if (!f.unit.empty() && f.caption.find(f.unit) == std::string::npos)
-                out_ << "<span class=\"unit\">" << html(f.unit) << "</span>";
+                 << attribute(f.name) << "\"" << (unfiltered(c) ? " data-any-character" : "")
+                 << (unit ? " aria-describedby=\"" + fid + "u\"" : "") << ">";
+            if (unit)
+                out_ << "<span class=\"unit\" id=\"" << fid << "u\">" << html(f.unit) << "</span>";
             out_ << "</span></div>\n";
         }
         for (std::size_t k = 0; k < c.choices.size(); ++k)
@@ -331,7 +335,9 @@ private:
         const std::string cid = id + "c" + std::to_string(k);
         // Two items are radio buttons, as the window has them; a longer list drops down.
         if (choice.items.size() <= 2) {
-            out_ << "<fieldset class=\"radio\" data-choice=\"" << k << "\"><legend class=\"hidden-caption\">"
+            // A named radio group: the arrow keys choose within it.
+            out_ << "<fieldset class=\"radio\" role=\"radiogroup\" aria-labelledby=\"" << cid << "n\" data-choice=\""
+                 << k << "\"><legend class=\"hidden-caption\" id=\"" << cid << "n\">"
                  << html(choice.caption.empty() ? c.place.box : choice.caption) << "</legend>";
             for (std::size_t i = 0; i < choice.items.size(); ++i)
                 out_ << "<label><input type=\"radio\" name=\"" << cid << "\" value=\"" << i << "\""
@@ -384,10 +390,11 @@ private:
             if (k < c.resultCaptions.size())
                 out_ << "<span class=\"result-caption\" id=\"" << id << "r" << k << "c\">"
                      << html(c.resultCaptions[k]) << "</span>";
-            out_ << "<output class=\"label\" id=\"" << id << "r" << k << "\" aria-live=\"polite\"";
-            if (k < c.resultCaptions.size())
-                out_ << " aria-labelledby=\"" << id << "r" << k << "c " << id << "r" << k << "\"";
-            out_ << ">" << (k == 0 ? html(c.startText) : "") << "</output></div>";
+            // Read where it stands, after its caption, as plain text (not a
+            // status, which would be a live region of its own): what a compute
+            // writes is announced by the page's announcer.
+            out_ << "<output class=\"label\" id=\"" << id << "r" << k << "\" role=\"none\">" << (k == 0 ? html(c.startText) : "")
+                 << "</output></div>";
         }
         out_ << "</div>\n";
     }
@@ -396,33 +403,46 @@ private:
     {
         const std::string address = LEKARIUM_WEB_ADDRESS;
         out_ << "<div class=\"about\"><p class=\"memo\" tabindex=\"0\">" << html(texts_.aboutText) << "</p>\n"
-             << "<p>" << html(texts_.siteInvitation) << "</p>\n<p class=\"site\"><a href=\"" << attribute(address)
+             << "<p class=\"invitation\" tabindex=\"0\">" << html(texts_.siteInvitation) << "</p>\n<p class=\"site\"><a href=\"" << attribute(address)
              << "\" target=\"_blank\" rel=\"noopener noreferrer\">" << html(address) << "</a></p></div>\n";
     }
 
-    // The second window: hidden until its button shows it; closing only hides it.
+    // The second window: a dialog, closed until its button opens it; closing
+    // only hides it.  It announces its own results (over a narrow screen it
+    // is modal, and the rest of the page is out of a screen reader's reach).
     void writeWindow(const Calculator& c)
     {
         const int n = static_cast<int>(c.id);
-        out_ << "<section class=\"window\" id=\"window-" << n << "\" role=\"dialog\" aria-modal=\"false\" "
-             << "aria-labelledby=\"window-" << n << "-title\" hidden>\n<div class=\"window-caption\"><h2 id=\"window-"
-             << n << "-title\">" << html(c.place.tab) << "</h2><button type=\"button\" class=\"close\" "
-             << "aria-label=\"закрыть\">×</button></div>\n";
+        out_ << "<dialog class=\"window\" id=\"window-" << n << "\" aria-labelledby=\"window-" << n
+             << "-title\">\n<div class=\"window-caption\"><h2 id=\"window-" << n << "-title\">" << html(c.place.tab)
+             << "</h2><button type=\"button\" class=\"close\" aria-label=\"закрыть\">×</button></div>\n";
         writeCalculator(c);
-        out_ << "</section>\n";
+        writeAnnouncer();
+        out_ << "</dialog>\n";
+    }
+
+    // Where a compute's result is announced, never shown: two live regions
+    // taken in turn, so that the same text twice is announced twice.  Empty
+    // until a compute, so that nothing is said on load or on a tab's change.
+    void writeAnnouncer()
+    {
+        out_ << "<div class=\"announcer hidden-caption\"><p role=\"status\"></p><p role=\"status\"></p></div>\n";
     }
 
     // The message box: the calculator's own message, or the default failure
-    // display with the stop sign.
+    // display with the stop sign, its English text and under it what the
+    // text means in Russian.
     void writeMessageBox()
     {
-        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\" aria-describedby=\"message-text\">"
+        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\" "
+             << "aria-describedby=\"message-text message-meaning\">"
              << "<div class=\"window-caption\"><h2 id=\"message-title\">"
              << html(calc::applicationTitle("lekarium")) << "</h2></div>"
              << "<div class=\"message-body\"><svg class=\"stop\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" "
              << "role=\"img\" aria-label=\"ошибка\" hidden><circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#e00000\" "
              << "stroke=\"#800000\"/><path d=\"M10 10l12 12M22 10l-12 12\" stroke=\"#fff\" stroke-width=\"3.5\"/>"
-             << "</svg><p id=\"message-text\"></p></div>"
+             << "</svg><div class=\"message-texts\"><p id=\"message-text\"></p>"
+             << "<p id=\"message-meaning\" hidden></p></div></div>"
              << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\">OK</button></div></dialog>\n";
     }
 
@@ -444,6 +464,9 @@ std::string examples()
                + ", \"anyCharacter\": " + (unfiltered(c) ? "true" : "false") + ", \"fields\": [";
         for (std::size_t k = 0; k < c.fields.size(); ++k)
             out += (k ? ", " : "") + json(c.fields[k].name);
+        out += "], \"units\": [";
+        for (std::size_t k = 0; k < c.fields.size(); ++k)
+            out += (k ? ", " : "") + json(c.fields[k].unit);
         out += "], \"choices\": [";
         for (std::size_t k = 0; k < c.choices.size(); ++k) {
             out += std::string(k ? ", " : "") + "{\"name\": " + json(c.choices[k].name)

@@ -144,6 +144,16 @@ LK_EXPORT const char* lk_out_failure(void)
     return failureName(current().outcome);
 }
 
+// What the failure's kind means, in Russian (the failure table's sentence),
+// for the page to show under the default failure display's English text;
+// empty without a failure.
+LK_EXPORT const char* lk_out_meaning(void)
+{
+    const Compute& c = current();
+    // (The meanings are NUL-terminated string literals in the table.)
+    return c.outcome.failure ? catalog::failure(c.outcome.failure->kind()).meaning.data() : "";
+}
+
 LK_EXPORT int lk_out_written(void)
 {
     return current().outcome.written ? 1 : 0;

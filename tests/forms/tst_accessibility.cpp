@@ -328,7 +328,7 @@ void Accessibility::resultLabelsBelongToTheirCalculator()
 void Accessibility::noLabelHasANameOfItsOwn()
 {
     const auto failure = lekarium::makeFailureBox("Че считать?! Цифры где?");
-    const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
+    const auto stop = lekarium::makeDefaultFailureBox(calc::FloatError(calc::FailureKind::Overflow));
     for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2),
                        static_cast<QWidget*>(failure.get()), static_cast<QWidget*>(stop.get())}) {
         int labels = 0;
@@ -376,7 +376,7 @@ void Accessibility::emptyListIsNotNamedAfterItsCaption()
 
 void Accessibility::stopIconIsDescribed()
 {
-    const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
+    const auto stop = lekarium::makeDefaultFailureBox(calc::FloatError(calc::FailureKind::Overflow));
     stop->show();
     QStringList described;
     for (QAccessibleInterface* iface : walk(stop.get()))
@@ -429,26 +429,40 @@ void Accessibility::radioItemsCaptionedByTheirGroup()
 }
 
 // The default failure display keeps its English text; its OK button, which
-// has the focus, tells a reader what it means.
+// has the focus, tells a reader what the failure's kind means.
 void Accessibility::defaultFailureMeaningInRussian_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meaning");
-    QTest::newRow("an empty field") << "'' is not a valid floating point value." << "Ошибка: в поле не число.";
-    QTest::newRow("a field holding 12a") << "'12a' is not a valid floating point value."
+    const int invalid = int(calc::FailureKind::InvalidNumberText);
+    QTest::newRow("an empty field") << invalid << "" << "'' is not a valid floating point value."
+                                    << "Ошибка: в поле не число.";
+    QTest::newRow("a field holding 12a") << invalid << "12a" << "'12a' is not a valid floating point value."
                                          << "Ошибка: в поле не число.";
-    QTest::newRow("division by zero") << "Floating point division by zero." << "Ошибка: деление на ноль.";
-    QTest::newRow("invalid operation") << "Invalid floating point operation."
+    QTest::newRow("a field quoted cut in its middle")
+        << invalid << QString(400, 'a') << "'" + QString(150, 'a') + "\u2026" + QString(150, 'a')
+               + "' is not a valid floating point value."
+        << "Ошибка: в поле не число.";
+    QTest::newRow("division by zero") << int(calc::FailureKind::DivisionByZero) << ""
+                                      << "Floating point division by zero." << "Ошибка: деление на ноль.";
+    QTest::newRow("invalid operation") << int(calc::FailureKind::InvalidOperation) << ""
+                                       << "Invalid floating point operation."
                                        << "Ошибка: недопустимая операция с числами.";
-    QTest::newRow("overflow") << "Floating point overflow." << "Ошибка: слишком большое число.";
-    QTest::newRow("a text it does not know") << "Floating point overflow" << "";
+    QTest::newRow("overflow") << int(calc::FailureKind::Overflow) << "" << "Floating point overflow."
+                              << "Ошибка: слишком большое число.";
 }
 
 void Accessibility::defaultFailureMeaningInRussian()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, meaning);
-    const auto box = lekarium::makeDefaultFailureBox(text);
+    const auto box = lekarium::makeDefaultFailureBox(
+        kind == int(calc::FailureKind::InvalidNumberText) ? calc::FloatError::invalidNumberText(field.toStdString())
+                                                          : calc::FloatError(calc::FailureKind(kind)));
     QCOMPARE(box->text(), text);
     QCOMPARE(box->buttons().size(), 1);
     QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->buttons().first());

@@ -11,9 +11,31 @@
 'use strict';
 
 (() => {
-    // The decimal separator follows the browser's language, as the window's
-    // follows the regional settings.
-    const separator = (navigator.language || '').toLowerCase().startsWith('ru') ? ',' : '.';
+    // The decimal separator is the one the browser's own number format gives
+    // its language, as the window's follows the regional settings: a comma
+    // in Russian, Ukrainian or German, a full stop in English or Japanese.
+    // The core knows these two; any other (the Arabic one) reads as a full stop.
+    // Chromium carries the number formats of its own interface languages
+    // only and writes a full stop for the others; these write a comma
+    // (Belarusian, Kazakh, Kyrgyz, Uzbek, Tatar, Armenian, Georgian, ...).
+    const commaLanguages = ['az', 'be', 'bs', 'cv', 'eu', 'fo', 'gl', 'hy', 'is', 'ka', 'kk', 'ky', 'lb', 'lo', 'mk',
+                            'os', 'sah', 'sq', 'tg', 'tk', 'tt', 'uz'];
+    function decimalSeparator(language) {
+        let decimal = '.';
+        try {
+            const part = new Intl.NumberFormat(language || undefined).formatToParts(1.5)
+                .find((p) => p.type === 'decimal');
+            decimal = part ? part.value : '.';
+        } catch {
+            // Not a language tag: the full stop.
+        }
+        const [primary, ...rest] = (language || '').toLowerCase().split(/[-_]/);
+        // (Uzbek in the Arabic script writes the Arabic separator.)
+        if (decimal === '.' && commaLanguages.includes(primary) && !rest.includes('arab'))
+            decimal = ',';
+        return decimal === ',' ? ',' : '.';
+    }
+    const separator = decimalSeparator(navigator.language);
     const separatorCode = separator.charCodeAt(0);
 
     // What each result label shows now, exactly ('\r' breaks the line); a
@@ -38,6 +60,7 @@
             outMessage: call('lk_out_message', 'string', []),
             outWritten: call('lk_out_written', 'number', []),
             outDefaultDisplay: call('lk_out_default_display', 'number', []),
+            outMeaning: call('lk_out_meaning', 'string', []),
             key: call('lk_key', 'number', ['number', 'number']),
         };
         for (const input of $$(document, 'input.number'))
@@ -79,7 +102,8 @@
         core.run();
         if (core.outWritten())
             writeLabel(calculator, core.outLabel());
-        return {message: core.outMessage(), defaultDisplay: core.outDefaultDisplay() === 1};
+        const defaultDisplay = core.outDefaultDisplay() === 1;
+        return {message: core.outMessage(), defaultDisplay, meaning: defaultDisplay ? core.outMeaning() : ''};
     }
 
     // The buttons a calculator shows: the clear button over the compute
@@ -101,9 +125,56 @@
         }
     }
 
+    // What a screen reader is told of a compute, as the window tells it: the
+    // box's title (without its closing full stop, which would be read before
+    // the colon) and the labels' texts, "Кислород: V кислорода = 6000,00"; a
+    // look-up names the chosen item and its labels' captions, "6,5-20: размер
+    // 2, V манж. в мл до 10"; the second window says its own title.
+    function announcementOf(calculator) {
+        const texts = [];
+        for (const panel of $$(calculator, '.result .panel')) {
+            const text = panel.querySelector('output.label').textContent.replace(/\s+/g, ' ').trim();
+            const caption = panel.querySelector('.result-caption');
+            const said = caption && text ? `${caption.textContent} ${text}` : text;
+            if (said && !texts.includes(said))
+                texts.push(said);
+        }
+        if (texts.length === 0)
+            return '';
+        let title;
+        const pane = calculator.closest('dialog.window');
+        if (calculator.classList.contains('lookup')) {
+            const select = calculator.querySelector('select');
+            title = select.selectedOptions.length ? select.selectedOptions[0].textContent : '';
+        } else if (pane) {
+            title = pane.querySelector('.window-caption h2').textContent;
+        } else {
+            title = calculator.closest('fieldset.box').querySelector(':scope > legend').textContent;
+        }
+        title = title.trim().replace(/\.$/, '');
+        return title ? `${title}: ${texts.join(', ')}` : texts.join(', ');
+    }
+
+    // Every compute is announced, the same text again too: the announcer's two
+    // live regions take it in turn, the other one emptied.  The second window
+    // has its own (modal over a narrow screen, it leaves the rest of the
+    // page out of a screen reader's reach).
+    function announce(calculator) {
+        const text = announcementOf(calculator);
+        const scope = calculator.closest('dialog.window') || document.body;
+        const regions = $$(scope.querySelector(':scope > .announcer'), '[role="status"]');
+        if (!text || regions.length !== 2)
+            return;
+        const next = regions[0].textContent ? 1 : 0;
+        regions[1 - next].textContent = '';
+        regions[next].textContent = text;
+    }
+
     const messageBox = () => document.getElementById('message');
 
-    function showMessage(text, defaultDisplay) {
+    // `meaning`: what the default failure display's English text means, in
+    // Russian, shown under it.
+    function showMessage(text, defaultDisplay, meaning = '') {
         const box = messageBox();
         const returnTo = document.activeElement;
         const paragraph = box.querySelector('#message-text');
@@ -113,6 +184,9 @@
             paragraph.lang = 'en';
         else
             paragraph.removeAttribute('lang');
+        const meaningLine = box.querySelector('#message-meaning');
+        meaningLine.textContent = meaning;
+        meaningLine.hidden = !meaning;
         box.querySelector('.stop').toggleAttribute('hidden', !defaultDisplay);
         box.classList.toggle('default-display', defaultDisplay);
         box.addEventListener('close', () => {
@@ -129,7 +203,7 @@
             return;
         const outcome = run(calculator, button.dataset.item);
         if (outcome.message) {
-            showMessage(outcome.message, outcome.defaultDisplay);
+            showMessage(outcome.message, outcome.defaultDisplay, outcome.meaning);
             return;
         }
         // Without a clear button (dopamine) the compute button stays.
@@ -137,6 +211,8 @@
             calculator.classList.add('showing');
             showButtons(calculator);
         }
+        // Said after the focus has moved on, so that it follows the button's name.
+        announce(calculator);
     }
 
     function clear(calculator) {
@@ -159,7 +235,9 @@
                 return;
             const outcome = run(calculator);
             if (outcome.message)
-                showMessage(outcome.message, outcome.defaultDisplay);
+                showMessage(outcome.message, outcome.defaultDisplay, outcome.meaning);
+            else
+                announce(calculator);
             return;
         }
         const button = calculator.querySelector(`button.compute[data-item="${itemOf(choice)}"]`);
@@ -227,11 +305,36 @@
         chosen.focus();
     }
 
+    // The second window: a dialog over the page, modal where the screen is
+    // narrow (a phone would otherwise scroll the page under it); the focus
+    // in its field.  Its close button and Escape shut it, and the focus goes
+    // back to the button that opened it.
+    const narrowScreen = window.matchMedia('(max-width: 40rem)');
+
     function showWindow(button) {
         const pane = document.getElementById(button.getAttribute('aria-controls'));
-        pane.hidden = false;
-        pane.scrollIntoView({block: 'nearest'});
+        if (!pane.open) {
+            if (narrowScreen.matches)
+                pane.showModal();
+            else
+                pane.show();
+        }
         pane.querySelector('input').focus();
+    }
+
+    function windowClosed(event) {
+        const opener = document.querySelector(`[aria-controls="${event.target.id}"]`);
+        if (opener && !opener.closest('[hidden]'))
+            opener.focus();
+    }
+
+    // Escape in a window that is not modal (a modal one closes by itself).
+    function windowKey(event) {
+        const pane = event.target.closest && event.target.closest('dialog.window');
+        if (event.key === 'Escape' && pane && pane.open && !pane.matches(':modal')) {
+            event.preventDefault();
+            pane.close();
+        }
     }
 
     function click(event) {
@@ -248,13 +351,9 @@
             clear(calculator);
         else if (button && button.classList.contains('show-window'))
             showWindow(button);
-        else if (button && button.classList.contains('close')) {
-            const pane = button.closest('.window');
-            pane.hidden = true;
-            const opener = document.querySelector(`[aria-controls="${pane.id}"]`);
-            if (opener)
-                opener.focus();
-        } else if (target.matches('fieldset.box, fieldset.box > legend, .lookup, .lookup .inputs, .lookup .result, .lookup .field'))
+        else if (button && button.classList.contains('close'))
+            button.closest('dialog.window').close();
+        else if (target.matches('fieldset.box, fieldset.box > legend, .lookup, .lookup .inputs, .lookup .result, .lookup .field'))
             resetLookUp(target.closest('fieldset.box'));
     }
 
@@ -268,6 +367,9 @@
     document.addEventListener('click', click);
     document.addEventListener('change', change);
     document.addEventListener('keydown', tabKey);
+    document.addEventListener('keydown', windowKey);
+    for (const pane of $$(document, 'dialog.window'))
+        pane.addEventListener('close', windowClosed);
     document.addEventListener('beforeinput', filterKeys);
 
     // The core: compiled once the page is on show, so that it does not hold
