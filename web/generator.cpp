@@ -431,11 +431,11 @@ private:
 
     // The message box: the calculator's own message, or the default failure
     // display with the stop sign, its English text and under it what the
-    // text means in Russian.
+    // text means in Russian.  Its OK button has the focus, and a screen
+    // reader says the text with it, as its description.
     void writeMessageBox()
     {
-        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\" "
-             << "aria-describedby=\"message-text message-meaning\">"
+        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\">"
              << "<div class=\"window-caption\"><h2 id=\"message-title\">"
              << html(calc::applicationTitle("lekarium")) << "</h2></div>"
              << "<div class=\"message-body\"><svg class=\"stop\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" "
@@ -443,7 +443,8 @@ private:
              << "stroke=\"#800000\"/><path d=\"M10 10l12 12M22 10l-12 12\" stroke=\"#fff\" stroke-width=\"3.5\"/>"
              << "</svg><div class=\"message-texts\"><p id=\"message-text\"></p>"
              << "<p id=\"message-meaning\" hidden></p></div></div>"
-             << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\">OK</button></div></dialog>\n";
+             << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\" "
+             << "aria-describedby=\"message-text message-meaning\">OK</button></div></dialog>\n";
     }
 
     const WindowTexts& texts_;

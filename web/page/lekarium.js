@@ -156,9 +156,11 @@
     }
 
     // Every compute is announced, the same text again too: the announcer's two
-    // live regions take it in turn, the other one emptied.  The second window
-    // has its own (modal over a narrow screen, it leaves the rest of the
-    // page out of a screen reader's reach).
+    // live regions take it in turn, the other one emptied, the second with a
+    // no-break space after the text (Orca drops an insertion that repeats the
+    // last one word for word, wherever it comes).  The second window has its
+    // own (modal over a narrow screen, it leaves the rest of the page out of
+    // a screen reader's reach).
     function announce(calculator) {
         const text = announcementOf(calculator);
         const scope = calculator.closest('dialog.window') || document.body;
@@ -167,7 +169,7 @@
             return;
         const next = regions[0].textContent ? 1 : 0;
         regions[1 - next].textContent = '';
-        regions[next].textContent = text;
+        regions[next].textContent = next === 1 ? `${text}\u00a0` : text;
     }
 
     const messageBox = () => document.getElementById('message');

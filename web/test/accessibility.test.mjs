@@ -31,7 +31,8 @@ describe('the page in a screen reader', () => {
             await show(page, byName(name).id);
     };
     const field = (name, k = 0) => calculator(page, byName(name).id).locator('input.number').nth(k);
-    const said = () => page.evaluate(() => window.lekariumSaid);
+    // What was announced, the words (a no-break space at the end says nothing).
+    const said = () => page.evaluate(() => window.lekariumSaid.trimmed());
 
     test('each field\'s unit, as the table gives it, stands beside it or in its caption and is spoken', async () => {
         let checked = 0;
@@ -145,11 +146,14 @@ describe('the page in a screen reader', () => {
         ]);
         assert.equal(dose.length, 2);
         assert.equal(dose[0], dose[1]);
+        // Never the same insertion twice in a row, which Orca would drop as a repeat.
+        const raw = await page.evaluate(() => window.lekariumSaid);
+        assert.ok(raw.every((text, k) => k === 0 || text !== raw[k - 1]), JSON.stringify(raw));
         assert.match(dose[0], /^Допамин: в 1мл данного р-ра содержится 1000 мкг допамина дозировка: от /);
         // What was said last stands in a live region of the tree, the other one empty.
         const ax = await accessibilityTree(page);
         const live = ax.nodes.filter((n) => !n.ignored && n.properties.live === 'polite');
-        assert.deepEqual(live.map((n) => ax.text(n)).sort(), ['', (await said()).at(-1)]);
+        assert.deepEqual(live.map((n) => ax.text(n).trim()).sort(), ['', (await said()).at(-1)]);
         await ax.detach();
     });
 
@@ -244,9 +248,11 @@ describe('the page in a screen reader', () => {
             assert.equal(await shown.isVisible(), true);
             assert.equal(await shown.textContent(), meaning);
             assert.equal(await shown.getAttribute('lang'), null);
+            // Said with the OK button, which has the focus.
             const ax = await accessibilityTree(page);
-            const [box] = await ax.of('dialog#message');
-            assert.equal(box.description, `${text} ${meaning}`);
+            const [ok] = await ax.of('dialog#message button.ok');
+            assert.equal(await page.evaluate(() => document.activeElement.className), 'ok');
+            assert.equal(ok.description, `${text} ${meaning}`);
             await ax.detach();
             await closeMessage(page);
         }
@@ -254,6 +260,10 @@ describe('the page in a screen reader', () => {
         await show(page, byName('oxygen').id);
         await calculator(page, byName('oxygen').id).locator('button.compute').click();
         assert.equal(await page.locator('#message-meaning').isVisible(), false);
+        const ax = await accessibilityTree(page);
+        const [ok] = await ax.of('dialog#message button.ok');
+        assert.equal(ok.description, 'введите цифры плиз!');
+        await ax.detach();
         await closeMessage(page);
     });
 });

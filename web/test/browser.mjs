@@ -58,6 +58,7 @@ export async function openBrowser({locale = 'ru-RU', viewport = {width: 1280, he
             for (const region of regions)
                 if (region.textContent)
                     window.lekariumSaid.push(region.textContent);
+            window.lekariumSaid.trimmed = () => window.lekariumSaid.map((text) => text.trim());
         }).observe(document, {subtree: true, childList: true, characterData: true});
     });
     const close = async () => {
