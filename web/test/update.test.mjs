@@ -6,7 +6,8 @@
 // chromium: another application's cache there before the first visit, a
 // second copy of Lekarium at another path, and an upgrade (a later build
 // served at the same path), announced and taken on the doctor's click only.
-// Every cache that is not this copy's older one is still there after.
+// Every cache that is not this copy's older one is still there after; a
+// page kept open looks for a new build when it comes back to the screen.
 import assert from 'node:assert/strict';
 import {readFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:http';
@@ -25,8 +26,10 @@ const types = {
 // hour, as many servers do, so that a new build must be fetched past the
 // browser's own cache.
 async function serve(routes) {
+    const asked = [];   // every path asked for, in order
     const server = createServer((request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        asked.push(path);
         const prefix = Object.keys(routes).filter((p) => path.startsWith(p)).sort((a, b) => b.length - a.length)[0];
         const rest = prefix && normalize(path.slice(prefix.length) || 'index.html');
         if (!prefix || rest.startsWith('..')) {
@@ -43,7 +46,7 @@ async function serve(routes) {
         }
     });
     await new Promise((done) => server.listen(0, '127.0.0.1', done));
-    return {url: `http://127.0.0.1:${server.address().port}`, stop: () => server.close()};
+    return {url: `http://127.0.0.1:${server.address().port}`, asked, stop: () => server.close()};
 }
 
 describe('the service worker on an address it shares', () => {
@@ -122,5 +125,19 @@ describe('the service worker on an address it shares', () => {
         assert.deepEqual(await cacheNames(page),
                          [`lekarium:/lekarium/:${second}`, `lekarium:/lekarium/copy/:${first}`, shared, 'other-app-v1'].sort());
         assert.deepEqual(await page.evaluate(() => window.lekariumViolations), []);
+    });
+
+    test('a page kept open looks for a new build when it comes back to the screen', async () => {
+        const checks = () => server.asked.filter((path) => path === '/lekarium/copy/sw.js').length;
+        const before = checks();
+        await openServed(page, `${origin}/lekarium/copy/`);
+        // The browser's own look for a new build after the visit (a second
+        // or so later) finds none: the new build comes after it.
+        for (let waited = 0; checks() === before && waited < 10000; waited += 100)
+            await new Promise((done) => setTimeout(done, 100));
+        routes['/lekarium/copy/'] = later.site;
+        await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+        await page.locator('#update button').waitFor({timeout: 30000});
+        assert.equal(await page.locator('#update').textContent(), 'Доступна новая версия: обновить');
     });
 });
