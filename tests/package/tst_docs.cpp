@@ -6,7 +6,8 @@
 // pages list exactly the calculators, fields and choices of --list and the
 // options of --help, their examples and the doctor's manual's worked examples
 // give what the program prints (and the manual's are the table's own worked
-// examples), and the bash completion offers what --list names.
+// examples), every number that the manual states in its text and tables is
+// one that its checks run, and the bash completion offers what --list names.
 #include "anthropometry.h"
 #include "catalog.h"
 #include "process.h"
@@ -109,10 +110,8 @@ QList<Block> blocksOfManual()
     const QStringList lines = manualText().split('\n');
     Block block;
     const auto end = [&] {
-        if (!block.lines.isEmpty())
+        if (!block.lines.isEmpty() || !block.checks.isEmpty())   // checks of nothing: the test says so
             blocks << block;
-        else if (!block.checks.isEmpty())
-            blocks << block;   // checks of nothing: the test says so
         block = Block{};
     };
     for (qsizetype k = 0; k < lines.size(); ++k) {
@@ -129,10 +128,11 @@ QList<Block> blocksOfManual()
         }
         if (line.startsWith("<!--") && block.lines.isEmpty()) {
             const bool checks = line == "<!-- check";
-            for (++k; k < lines.size() && !lines[k - 1].contains("-->"); ++k)
+            if (checks)
+                block.line = int(k) + 1;
+            while (!lines[k].contains("-->") && ++k < lines.size())
                 if (checks && !lines[k].contains("-->"))
                     block.checks << lines[k];
-            --k;
             continue;
         }
         if (block.lines.isEmpty())
@@ -633,8 +633,7 @@ void Docs::manualStatesOnlyCheckedNumbers()
         const QString where = QString("docs/manual.md:%1: ").arg(block.line);
         QVERIFY2(!block.lines.isEmpty(), qPrintable(where + "checks of nothing"));
         const QString first = block.lines.first();
-        if (first.startsWith('#') || first.startsWith("Формула:") || first.startsWith("Формулы:")
-            || first.startsWith("SPDX") || first == "---")
+        if (first.startsWith('#') || first.startsWith("Формула:") || first.startsWith("Формулы:") || first == "---")
             continue;
         QSet<int> runColumns;
         QList<double> named;
