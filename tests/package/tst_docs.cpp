@@ -771,7 +771,13 @@ void Docs::completion_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
-    QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
+    QTest::newRow("the program's own options") << "--" << "" << "--help --json --list --self-test --version";
+    QTest::newRow("--json first, then a name") << "--json qu" << "" << "quetelet";
+    QTest::newRow("--json first, not again") << "--json --" << "" << "--help --list --self-test --version";
+    QTest::newRow("after a bare flag: --json") << "--list " << "" << "--json";
+    QTest::newRow("after a bare flag and --json: nothing") << "--json --version " << "" << "";
+    QTest::newRow("--json before the name is given")
+        << "--json quetelet --height=1 --" << "" << "--help --mass= --separator= --sex=";
     QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
     QTest::newRow("options given are not offered again")
