@@ -35,8 +35,9 @@
             decimal = ',';
         return decimal === ',' ? ',' : '.';
     }
-    const separator = decimalSeparator(navigator.language);
-    const separatorCode = separator.charCodeAt(0);
+    // (Found when the core is ready, after the first paint: the browser's
+    // number format takes a few milliseconds to start.)
+    let separatorCode = 0;
 
     // What each result label shows now, exactly ('\r' breaks the line); a
     // calculator not in it shows its start text.
@@ -63,6 +64,7 @@
             outMeaning: call('lk_out_meaning', 'string', []),
             key: call('lk_key', 'number', ['number', 'number']),
         };
+        separatorCode = decimalSeparator(navigator.language).charCodeAt(0);
         for (const input of $$(document, 'input.number'))
             input.readOnly = false;
         document.body.dataset.ready = '';
