@@ -68,6 +68,10 @@ export async function openBrowser({locale = 'ru-RU', viewport = {width: 1280, he
     return {context, close};
 }
 
+// One browser (no profile kept) for many short contexts of their own, each
+// with its own language.
+export const launchBrowser = () => chromium.launch({executablePath: chromiumPath(), headless: true, args: chromiumFlags()});
+
 // Opens the single file from disk and waits until its core is ready; every
 // request it makes is recorded.
 export async function openSingleFile(context) {

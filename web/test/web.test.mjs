@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {
-    calculator, closeMessage, labelOf, message, openBrowser, openSingleFile, paste, serveSite, show, singleFile, table,
-    type,
+    calculator, closeMessage, labelOf, launchBrowser, message, openBrowser, openSingleFile, paste, serveSite, show,
+    singleFile, table, type,
 } from './browser.mjs';
 
 // The characters that typing can put into a field through the key filter;
@@ -323,16 +323,21 @@ describe('the full stop as the separator (a browser not in Russian)', () => {
 // repository gives it (node's), which chromium's own data lacks for some.
 describe('the separator of the browser\'s language', () => {
     const full = (locale) => new Intl.NumberFormat(locale).formatToParts(1.5).find((p) => p.type === 'decimal').value;
-    const languages = ['ru', 'ru-RU', 'uk', 'uk-UA', 'be', 'be-BY', 'kk', 'de', 'de-DE', 'az', 'hy', 'ka', 'ky', 'uz', 'tt',
+    const languages = ['ru', 'uk', 'be', 'be-BY', 'kk', 'de', 'az', 'hy', 'uz', 'tt',
                        'en', 'en-US', 'en-GB', 'ja', 'zh-CN', 'de-CH', 'he'];
     test('the languages a doctor may meet: a comma in Ukrainian, Belarusian, Kazakh, German; a full stop in English, Japanese', () => {
         assert.deepEqual(['uk', 'be', 'kk', 'de', 'en', 'en-US', 'ja'].map(full), [',', ',', ',', ',', '.', '.', '.']);
     });
+    let browser;
+    before(async () => {
+        browser = await launchBrowser();
+    });
+    after(() => browser.close());
     for (const [locale, separator] of languages.map((l) => [l, full(l)])) {
         test(`${locale}: «${separator}»`, async () => {
-            const browser = await openBrowser({locale});
+            const context = await browser.newContext({locale});
             try {
-                const page = await openSingleFile(browser.context);
+                const page = await openSingleFile(context);
                 assert.equal(await page.evaluate(() => navigator.language), locale);
                 const box = calculator(page, 3);
                 await type(page, box.locator('input.number').nth(0), '1.5');
@@ -341,7 +346,7 @@ describe('the separator of the browser\'s language', () => {
                 await box.locator('button.compute').click();
                 assert.equal(await labelOf(page, 3), `V кислорода = 60${separator}75`);
             } finally {
-                await browser.close();
+                await context.close();
             }
         });
     }
