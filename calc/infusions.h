@@ -34,7 +34,6 @@ inline constexpr DoseRange kRanges[] = {
     {"средняя 4-10мкг/кг/мин", 4.0L, 10.0L},
     {"высокая 10,5-21,5мкг/кг/мин", 10.5L, 21.5L},
 };
-inline constexpr int kRangeCount = 3;
 
 // The factors of list item `index`; no item (-1) or any other index gives 0, 0.
 DoseRange range(int index);

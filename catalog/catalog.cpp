@@ -28,6 +28,12 @@ std::string Calculator::messageFor(const calc::FloatError& failure) const
     return defaultDisplay() ? calc::defaultFailureText(failure.message()) : failureMessage;
 }
 
+bool Calculator::isVerdict(const Outcome& outcome) const
+{
+    return outcome.message.empty()
+           && std::find(verdicts.begin(), verdicts.end(), outcome.label) != verdicts.end();
+}
+
 const Field* Calculator::field(std::string_view name) const
 {
     const auto f = std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return f.name == name; });

@@ -63,14 +63,26 @@ void Bindings::compute(const QAbstractButton* button) const
 void Bindings::clear(const QAbstractButton* button) const
 {
     const Binding& r = row(button, &Binding::clear);
+    const catalog::Calculator& calculator = catalog::calculator(r.calculator);
     for (QLineEdit* field : r.fields)
         emptyField(field);
-    writeLabel(r.label, r.afterClear, r.labelSizing);
+    writeLabel(r.label, shown(calculator.afterClear()), r.labelSizing);
     if (r.swap != Binding::Swap::ComputeStays)
         r.compute->show();
     r.clear->hide();
-    if (r.focusFieldAfterClear && !r.fields.empty())
+    if (calculator.focusAfterClear && !r.fields.empty())
         r.fields.front()->setFocus();
+}
+
+bool Bindings::takesAnyCharacter(const QLineEdit* field) const
+{
+    for (const auto& r : rows_) {
+        const auto& fields = catalog::calculator(r.calculator).fields;
+        for (std::size_t k = 0; k < r.fields.size() && k < fields.size(); ++k)
+            if (r.fields[k] == field)
+                return fields[k].anyCharacter;
+    }
+    return false;
 }
 
 }  // namespace lekarium

@@ -29,20 +29,20 @@ struct Binding {
     CrLabel* label = nullptr;
     QAbstractButton* compute = nullptr;             // the button that runs it
     QAbstractButton* clear = nullptr;               // none: the calculator has no clear button
-    QString afterClear{};                           // what the clear leaves in the label
     // How a successful compute swaps the buttons: the compute button hidden
     // first or the clear button shown first (the focus goes on to the clear
     // button only then); or the compute button stays (and a clear button, if
     // any, is shown).
     enum class Swap { HideComputeFirst, ShowClearFirst, ComputeStays } swap = Swap::HideComputeFirst;
     Sizing labelSizing = Sizing::Kept;              // ToText: the label sizes itself to its text
-    bool focusFieldAfterClear = false;              // the clear gives the first field the focus
 };
 
 class Bindings {
 public:
     void add(Binding row) { rows_.push_back(std::move(row)); }
-    const std::vector<Binding>& rows() const { return rows_; }
+    // Whether `field` is bound to a field of the table that takes any typed
+    // character (the key filter leaves it alone).
+    bool takesAnyCharacter(const QLineEdit* field) const;
 
     // The compute of the row whose compute button is `button`: reads the
     // fields, runs the calculator, writes its label and swaps the buttons; a
@@ -52,7 +52,10 @@ public:
     // failure unwinds through Qt's event delivery, which is built without
     // exception support.
     void compute(const QAbstractButton* button) const;
-    // The clear of the first row whose clear button is `button`.
+    // The clear of the first row whose clear button is `button`: empties the
+    // fields, writes what the table says a clear leaves in the label, swaps
+    // the buttons back and, where the table says so, gives the first field
+    // the focus.
     void clear(const QAbstractButton* button) const;
 
 private:

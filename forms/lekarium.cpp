@@ -42,12 +42,12 @@ TForm1::TForm1(QWidget* parent)
     lekarium::prepareWindow(this, {555, 402});
     move(258, 136);
 
-    attachKeyFilters();
     connectGeneralTab();
     connectAdultsSheet();
     connectChildrenSheet();
     connectInfusionsTab();
     connectAboutTab();
+    attachKeyFilters();
 }
 
 TForm1::~TForm1() = default;
@@ -58,10 +58,10 @@ void TForm1::attachKeyFilters()
         [this](QLineEdit* field, char32_t& key) { Edit1KeyPress(field, key); }, this);
     auto* labeled = new lekarium::KeyPressHook(
         [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
-    // Every input field by its kind, but a field that its layout marks as
-    // taking any character.
+    // Every input field by its kind, but a field that the table says takes
+    // any character.
     for (auto* field : findChildren<QLineEdit*>()) {
-        if (!lekarium::takesKeyFilter(field))
+        if (bindings_.takesAnyCharacter(field))
             continue;
         if (qobject_cast<lekarium::LabeledEdit*>(field))
             labeled->attach(field);

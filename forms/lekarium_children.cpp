@@ -4,7 +4,6 @@
 
 // The children sheet: mass by age, body surface, mass lost, airway devices.
 #include "airway.h"
-#include "anthropometry.h"
 #include "lekarium.h"
 #include "texts.h"
 #include "ui_children.h"
@@ -14,7 +13,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-namespace anthropometry = calc::anthropometry;
 using lekarium::shown;
 using lekarium::Sizing;
 using lekarium::writeLabel;
@@ -39,18 +37,13 @@ void TForm1::connectChildrenSheet()
     bindings_.add({.calculator = Id::ChildMass8to13, .fields = {children->Edit18},
                    .label = children->Label29, .compute = children->Button22,
                    .clear = children->Button23, .swap = Swap::ShowClearFirst});
-    // Body surface: appended to the text the label holds, which a clear sets
-    // to a prompt of its own.
+    // Body surface: appended to the text the label holds.
     bindings_.add({.calculator = Id::ChildSurfaceMass, .fields = {children->Edit19},
                    .label = children->Label30, .compute = children->Button24,
-                   .clear = children->Button25,
-                   .afterClear = shown(anthropometry::kSurfaceByMassPromptAfterClear),
-                   .labelSizing = Sizing::ToText});
+                   .clear = children->Button25, .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::ChildSurfaceAge, .fields = {children->Edit20},
                    .label = children->Label33, .compute = children->Button26,
-                   .clear = children->Button27,
-                   .afterClear = shown(anthropometry::kSurfaceByAgePromptAfterClear),
-                   .labelSizing = Sizing::ToText});
+                   .clear = children->Button27, .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::MassLoss, .fields = {children->Edit21, children->Edit22},
                    .label = children->Label36, .compute = children->Button28,
                    .clear = children->Button29, .labelSizing = Sizing::ToText});

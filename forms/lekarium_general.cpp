@@ -4,7 +4,6 @@
 
 // The general tab: temperature scales, solution strength, gas cylinders.
 #include "lekarium.h"
-#include "solution.h"
 #include "texts.h"
 #include "ui_general.h"
 #include "widgets/crlabel.h"
@@ -37,14 +36,12 @@ void TForm1::connectGeneralTab()
                    .choices = {[] { return 1; }}, .label = general->Label1,
                    .compute = general->Button2, .clear = general->Button3,
                    .swap = Swap::ComputeStays});
-    const QString prompt = shown(calc::solution::kPrompt);
     bindings_.add({.calculator = Id::SolutionMg, .fields = {general->Edit2, general->Edit3},
                    .label = general->Label3, .compute = general->Button4,
-                   .clear = general->Button5, .afterClear = prompt});
+                   .clear = general->Button5});
     bindings_.add({.calculator = Id::SolutionPercent,
                    .fields = {general->Edit4, general->Edit5}, .label = general->Label8,
-                   .compute = general->Button6, .clear = general->Button7,
-                   .afterClear = prompt});
+                   .compute = general->Button6, .clear = general->Button7});
     bindings_.add({.calculator = Id::Oxygen, .fields = {general->Edit6, general->Edit7},
                    .label = general->Label11, .compute = general->Button8,
                    .clear = general->Button9});

@@ -5,7 +5,6 @@
 #include "ofp.h"
 
 #include "accessibility.h"
-#include "fluidneed.h"
 #include "numbers.h"
 #include "separator.h"
 #include "texts.h"
@@ -41,17 +40,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->LabeledEdit1->setLabelSpacing(3);
     lekarium::prepareWindow(this, {294, 115});
 
-    ui->Label1->setCaption(shown(calc::fluidneed::kPrompt));
+    ui->Label1->setCaption(shown(catalog::calculator(catalog::Id::FluidNeed).startText));
 
     auto* keys = new lekarium::KeyPressHook(
         [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
     keys->attach(ui->LabeledEdit1);
-    // The clear gives the field the focus.
     bindings_.add({.calculator = catalog::Id::FluidNeed, .fields = {ui->LabeledEdit1},
                    .label = ui->Label1, .compute = ui->Button1, .clear = ui->Button2,
-                   .afterClear = shown(calc::fluidneed::kPrompt),
-                   .swap = lekarium::Binding::Swap::ShowClearFirst,
-                   .focusFieldAfterClear = true});
+                   .swap = lekarium::Binding::Swap::ShowClearFirst});
     // Escape closes the window, which only hides it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -8,7 +8,6 @@
 #include "json.h"
 #include "lekarium_version.h"
 #include "selftest.h"
-#include "verdicts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -216,7 +215,7 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
     }
     options += "\"separator\":" + json::quoted(std::string(1, in.separator));
     const char* kind = !outcome.message.empty()        ? "failure"
-                       : catalog::isVerdict(command, outcome) ? "verdict"
+                       : command.isVerdict(outcome) ? "verdict"
                                                               : "result";
     return "{\"calculator\":" + json::quoted(command.name) + ",\"options\":{" + options
            + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)

@@ -15,10 +15,8 @@
 // The About tab's texts, the window's caption and the few captions that are
 // not a calculator's own are read from the window's layout files in FORMS_DIR,
 // so that the page says what the window says.
-#include "anthropometry.h"
 #include "catalog.h"
 #include "numbers.h"
-#include "solution.h"
 
 #include <cstdio>
 #include <fstream>
@@ -32,7 +30,6 @@
 namespace {
 
 using catalog::Calculator;
-using catalog::Id;
 
 std::string readFile(const std::string& path)
 {
@@ -142,21 +139,14 @@ std::string json(std::string_view s)
     return out + '"';
 }
 
-// What the window's binding rows add to the table: what a clear leaves in
-// the label where it is not the start text, the field that takes any typed
-// character (its layout switches the key filter off), and the clear that
-// gives the field the focus (the physiological-need window).
-std::string afterClear(const Calculator& c)
+// Whether one of its fields takes any typed character.
+bool anyCharacter(const Calculator& c)
 {
-    switch (c.id) {
-    case Id::SolutionMg: return std::string(calc::solution::kPrompt);
-    case Id::ChildSurfaceMass: return std::string(calc::anthropometry::kSurfaceByMassPromptAfterClear);
-    case Id::ChildSurfaceAge: return std::string(calc::anthropometry::kSurfaceByAgePromptAfterClear);
-    default: return c.startText;
-    }
+    for (const auto& f : c.fields)
+        if (f.anyCharacter)
+            return true;
+    return false;
 }
-bool unfiltered(const Calculator& c) { return c.id == Id::ChildMass8to13; }
-bool focusAfterClear(const Calculator& c) { return c.id == Id::FluidNeed; }
 
 // The window's other texts, read from its layout files.
 struct WindowTexts {
@@ -299,15 +289,15 @@ private:
         const bool lookUp = c.fields.empty();
         out_ << "<div class=\"calc" << (lookUp ? " lookup" : "") << "\" id=\"" << id << "\" data-id=\"" << n
              << "\" data-start=\"" << attribute(c.startText) << "\" data-after-clear=\""
-             << attribute(afterClear(c)) << "\"" << (c.defaultDisplay() && !lookUp ? " data-default-display" : "")
-             << (focusAfterClear(c) ? " data-focus-after-clear" : "") << ">\n<div class=\"inputs\">\n";
+             << attribute(c.afterClear()) << "\"" << (c.defaultDisplay() && !lookUp ? " data-default-display" : "")
+             << (c.focusAfterClear ? " data-focus-after-clear" : "") << ">\n<div class=\"inputs\">\n";
         for (std::size_t k = 0; k < c.fields.size(); ++k) {
             const auto& f = c.fields[k];
             const std::string fid = id + "f" + std::to_string(k);
             out_ << "<div class=\"field\"><label for=\"" << fid << "\">" << html(f.caption)
                  << "</label><span class=\"entry\"><input id=\"" << fid << "\" class=\"number\" type=\"text\" inputmode=\"decimal\" "
                  << "autocomplete=\"off\" spellcheck=\"false\" readonly data-field=\"" << k << "\" name=\""
-                 << attribute(f.name) << "\"" << (unfiltered(c) ? " data-any-character" : "") << ">";
+                 << attribute(f.name) << "\"" << (f.anyCharacter ? " data-any-character" : "") << ">";
             // The unit beside the field, where its caption does not name it.
             if (!f.unit.empty() && f.caption.find(f.unit) == std::string::npos)
                 out_ << "<span class=\"unit\">" << html(f.unit) << "</span>";
@@ -315,9 +305,9 @@ private:
         }
         for (std::size_t k = 0; k < c.choices.size(); ++k)
             writeChoice(c, id, k);
-        if (c.id == Id::Burn)
+        if (c.opensWindow)
             out_ << "<button type=\"button\" class=\"show-window\" aria-controls=\"window-"
-                 << static_cast<int>(Id::FluidNeed) << "\" title=\"" << attribute(texts_.needWindowHint)
+                 << static_cast<int>(*c.opensWindow) << "\" title=\"" << attribute(texts_.needWindowHint)
                  << "\">" << html(texts_.needWindowButton) << "</button>\n";
         out_ << "</div>\n";
         writeButtons(c);
@@ -440,8 +430,8 @@ std::string examples()
         firstCalculator = false;
         out += "{\"id\": " + std::to_string(static_cast<int>(c.id)) + ", \"name\": " + json(c.name)
                + ", \"defaultDisplay\": " + (c.defaultDisplay() && !c.fields.empty() ? "true" : "false")
-               + ", \"startText\": " + json(c.startText) + ", \"afterClear\": " + json(afterClear(c))
-               + ", \"anyCharacter\": " + (unfiltered(c) ? "true" : "false") + ", \"fields\": [";
+               + ", \"startText\": " + json(c.startText) + ", \"afterClear\": " + json(c.afterClear())
+               + ", \"anyCharacter\": " + (anyCharacter(c) ? "true" : "false") + ", \"fields\": [";
         for (std::size_t k = 0; k < c.fields.size(); ++k)
             out += (k ? ", " : "") + json(c.fields[k].name);
         out += "], \"choices\": [";

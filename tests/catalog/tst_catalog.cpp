@@ -174,9 +174,9 @@ void Catalog::tableInWindowOrder()
     QVERIFY(listed.contains("введите цифры плиз!"));   // the two gas cylinders share it
     QVERIFY(catalog::calculator(Id::ChildDose).failureMessage.empty());
     // A list names exactly the rows of the table it picks from.
-    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::kMaskCount);
-    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::kTubeCount);
-    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), calc::dopamine::kRangeCount);
+    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::maskCount());
+    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::tubeCount());
+    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), int(std::size(calc::dopamine::kRanges)));
 }
 
 // Every field has a bedside range that a doctor's typing fits, and the first
