@@ -22,16 +22,16 @@ QString direction(int item)
 }
 }  // namespace
 
-void TForm1::connectGeneralTab()
+void TForm1::bindGeneralTab()
 {
     using catalog::Id;
     using Swap = lekarium::Binding::Swap;
     // The temperature: one compute button for each direction, the radio group
     // showing one of them; neither is hidden by a compute.
     bindings_.add({.calculator = Id::Temperature, .fields = {general->Edit1},
-                   .choices = {[] { return 0; }}, .label = general->Label1,
-                   .compute = general->Button1, .clear = general->Button3,
-                   .swap = Swap::ComputeStays});
+                   .choices = {[] { return 0; }}, .items = {general->RadioGroup1},
+                   .label = general->Label1, .compute = general->Button1,
+                   .clear = general->Button3, .swap = Swap::ComputeStays});
     bindings_.add({.calculator = Id::Temperature, .fields = {general->Edit1},
                    .choices = {[] { return 1; }}, .label = general->Label1,
                    .compute = general->Button2, .clear = general->Button3,
@@ -50,19 +50,11 @@ void TForm1::connectGeneralTab()
     bindings_.add({.calculator = Id::NitrousOxide, .fields = {general->Edit8, general->Edit9},
                    .label = general->Label14, .compute = general->Button10,
                    .clear = general->Button11});
+}
 
+void TForm1::connectGeneralTab()
+{
     connect(general->RadioGroup1, &lekarium::RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-    connect(general->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(general->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(general->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(general->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(general->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(general->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(general->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(general->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(general->Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(general->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-    connect(general->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
 }
 
 void TForm1::RadioGroup1Click()
@@ -77,15 +69,3 @@ void TForm1::RadioGroup1Click()
         general->Button1->hide();
     }
 }
-
-void TForm1::Button1Click() { bindings_.compute(general->Button1); }
-void TForm1::Button2Click() { bindings_.compute(general->Button2); }
-void TForm1::Button3Click() { bindings_.clear(general->Button3); }
-void TForm1::Button4Click() { bindings_.compute(general->Button4); }
-void TForm1::Button5Click() { bindings_.clear(general->Button5); }
-void TForm1::Button6Click() { bindings_.compute(general->Button6); }
-void TForm1::Button7Click() { bindings_.clear(general->Button7); }
-void TForm1::Button8Click() { bindings_.compute(general->Button8); }
-void TForm1::Button9Click() { bindings_.clear(general->Button9); }
-void TForm1::Button10Click() { bindings_.compute(general->Button10); }
-void TForm1::Button11Click() { bindings_.clear(general->Button11); }

@@ -5,6 +5,7 @@
 #include "messages.h"
 
 #include "numbers.h"
+#include "windowtexts.h"
 #include "x87.h"
 
 #include <QCoreApplication>
@@ -141,7 +142,7 @@ QString applicationTitle()
 {
     const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                       : QString();
-    return QString::fromStdString(calc::applicationTitle(path.toStdString()));
+    return QString::fromStdString(catalog::applicationTitle(path.toStdString()));
 }
 
 }  // namespace lekarium

@@ -6,17 +6,17 @@
 // static HTML that shows itself before the WebAssembly core has loaded, and
 // the table's worked examples as JSON for the page's browser tests.
 //
-//   lekarium-web-page FORMS_DIR OUT_DIR
+//   lekarium-web-page OUT_DIR
 //     OUT_DIR/calculators.html   the page's body: tabs, sheets, boxes, fields,
 //                                choices, buttons, result labels, the About tab
 //                                and the physiological-need window
 //     OUT_DIR/examples.json      every calculator's fields, choices and examples
 //
-// The About tab's texts, the window's caption and the few captions that are
-// not a calculator's own are read from the window's layout files in FORMS_DIR,
-// so that the page says what the window says.
+// The About tab's texts, the window's caption and the second window's button
+// come from the table of the windows' own texts (catalog/windowtexts.h), as
+// the window shows them.
 #include "catalog.h"
-#include "numbers.h"
+#include "windowtexts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -30,69 +30,6 @@
 namespace {
 
 using catalog::Calculator;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// XML's five entities and numeric references, as a layout file writes them.
-std::string unescapeXml(std::string_view s)
-{
-    std::string out;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        if (s[k] != '&') {
-            out += s[k];
-            continue;
-        }
-        const auto end = s.find(';', k);
-        if (end == std::string_view::npos)
-            throw std::runtime_error("a layout file holds a bare '&'");
-        const auto name = s.substr(k + 1, end - k - 1);
-        if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "amp") out += '&';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
-        else if (!name.empty() && name[0] == '#') {
-            const unsigned long code = name.size() > 1 && (name[1] == 'x' || name[1] == 'X')
-                                           ? std::stoul(std::string(name.substr(2)), nullptr, 16)
-                                           : std::stoul(std::string(name.substr(1)));
-            if (code < 0x80) {
-                out += static_cast<char>(code);
-            } else if (code < 0x800) {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
-        } else {
-            throw std::runtime_error("a layout file holds an unknown entity");
-        }
-        k = end;
-    }
-    return out;
-}
-
-// The first string of `key` (`name="text"`, `name="title"`) after the widget
-// `widget` starts in a layout file.
-std::string uiString(const std::string& ui, const std::string& widget, const std::string& key)
-{
-    const auto at = ui.find("name=\"" + widget + "\"");
-    const auto property = at == std::string::npos ? at : ui.find(key, at);
-    const auto open = property == std::string::npos ? property : ui.find("<string>", property);
-    const auto close = open == std::string::npos ? open : ui.find("</string>", open);
-    if (close == std::string::npos)
-        throw std::runtime_error("the layout has no " + key + " for " + widget);
-    return unescapeXml(std::string_view(ui).substr(open + 8, close - open - 8));
-}
 
 // Text between tags: '\r' breaks the line, as the window's labels show it.
 std::string html(std::string_view s)
@@ -148,32 +85,9 @@ bool anyCharacter(const Calculator& c)
     return false;
 }
 
-// The window's other texts, read from its layout files.
-struct WindowTexts {
-    std::string caption;           // the main window's caption
-    std::string aboutTab;          // the About tab's caption
-    std::string aboutText;         // its information text
-    std::string siteInvitation;    // the line above the link
-    std::string needWindowButton;  // the button that shows the physiological-need window
-    std::string needWindowHint;
-};
-
-WindowTexts readWindowTexts(const std::string& forms)
-{
-    const std::string main = readFile(forms + "/lekarium.ui");
-    const std::string about = readFile(forms + "/about.ui");
-    const std::string infusions = readFile(forms + "/infusions.ui");
-    return {uiString(main, "TForm1", "name=\"windowTitle\""),
-            uiString(main, "TabSheet10", "name=\"title\""),
-            uiString(about, "Memo1", "name=\"plainText\""),
-            uiString(about, "StaticText1", "name=\"text\""),
-            uiString(infusions, "Button33", "name=\"text\""),
-            uiString(infusions, "Button33", "name=\"toolTip\"")};
-}
-
 class Page {
 public:
-    explicit Page(const WindowTexts& texts) : texts_(texts) {}
+    explicit Page(const catalog::WindowTexts& texts) : texts_(texts) {}
 
     std::string write()
     {
@@ -307,8 +221,8 @@ private:
             writeChoice(c, id, k);
         if (c.opensWindow)
             out_ << "<button type=\"button\" class=\"show-window\" aria-controls=\"window-"
-                 << static_cast<int>(*c.opensWindow) << "\" title=\"" << attribute(texts_.needWindowHint)
-                 << "\">" << html(texts_.needWindowButton) << "</button>\n";
+                 << static_cast<int>(*c.opensWindow) << "\" title=\"" << attribute(texts_.secondWindowHint)
+                 << "\">" << html(texts_.secondWindowButton) << "</button>\n";
         out_ << "</div>\n";
         writeButtons(c);
         writeResult(c, id);
@@ -408,7 +322,7 @@ private:
     {
         out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\" aria-describedby=\"message-text\">"
              << "<div class=\"window-caption\"><h2 id=\"message-title\">"
-             << html(calc::applicationTitle("lekarium")) << "</h2></div>"
+             << html(catalog::applicationTitle("lekarium")) << "</h2></div>"
              << "<div class=\"message-body\"><svg class=\"stop\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" "
              << "role=\"img\" aria-label=\"ошибка\" hidden><circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#e00000\" "
              << "stroke=\"#800000\"/><path d=\"M10 10l12 12M22 10l-12 12\" stroke=\"#fff\" stroke-width=\"3.5\"/>"
@@ -416,7 +330,7 @@ private:
              << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\">OK</button></div></dialog>\n";
     }
 
-    const WindowTexts& texts_;
+    const catalog::WindowTexts& texts_;
     std::ostringstream out_;
     std::size_t sheets_ = 0;
 };
@@ -469,14 +383,13 @@ void writeFile(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: lekarium-web-page FORMS_DIR OUT_DIR\n";
+    if (argc != 2) {
+        std::cerr << "usage: lekarium-web-page OUT_DIR\n";
         return 2;
     }
     try {
-        const WindowTexts texts = readWindowTexts(argv[1]);
-        const std::string out = argv[2];
-        writeFile(out + "/calculators.html", Page(texts).write());
+        const std::string out = argv[1];
+        writeFile(out + "/calculators.html", Page(catalog::windowTexts()).write());
         writeFile(out + "/examples.json", examples());
     } catch (const std::exception& e) {
         std::cerr << "lekarium-web-page: " << e.what() << '\n';

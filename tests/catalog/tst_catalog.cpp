@@ -8,6 +8,7 @@
 #include "airway.h"
 #include "catalog.h"
 #include "infusions.h"
+#include "windowtexts.h"
 
 #include <QTest>
 
@@ -31,6 +32,8 @@ private slots:
     void appendingCalculatorReadsLabel();
     void tableInWindowOrder();
     void bedsideRangesHoldTheExamples();
+    void applicationTitle_data();
+    void applicationTitle();
 };
 
 void Catalog::binderRefuses_data()
@@ -203,6 +206,24 @@ void Catalog::bedsideRangesHoldTheExamples()
                          qPrintable(q(c.name + " --" + name + "=" + text)));
             }
     }
+}
+
+// The message boxes' title, from the program file's name.
+void Catalog::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lekarium.exe") << "C:\\Program Files\\lekarium.exe" << "lekarium";
+    QTest::newRow("LEKARIUM.EXE") << "C:\\LEKARIUM.EXE" << "Lekarium";
+    QTest::newRow("Linux path") << "/usr/bin/lekarium" << "lekarium";
+    QTest::newRow("cut at first full stop") << "/opt/Lek.Arium.bin" << "Lek";
+}
+
+void Catalog::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(q(catalog::applicationTitle(path.toStdString())), title);
 }
 
 QTEST_APPLESS_MAIN(Catalog)
