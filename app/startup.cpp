@@ -62,9 +62,7 @@ int answerBeforeDisplay(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--version") == 0) {
-            std::fputs("lekarium " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME " " LEKARIUM_PRODUCT_VERSION_TEXT
-                       ", " LEKARIUM_COMPANY ")\n",
-                       stdout);
+            std::fputs(LEKARIUM_VERSION_LINE("lekarium"), stdout);
             return std::fflush(stdout) == 0 ? 0 : 3;
         }
         if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {

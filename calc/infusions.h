@@ -45,9 +45,6 @@ struct Stages {
     std::string text;                    // the stages written, joined
     int written = 0;                     // 0: the label keeps the text it had
     std::optional<FloatError> failure;   // what stopped the stages, if anything
-
-    // What the label shows afterwards, when it showed `before`.
-    std::string shownOver(const std::string& before) const { return written ? text : before; }
 };
 
 Stages compute(std::string_view mass, std::string_view ampoule, std::string_view solvent,

@@ -5,6 +5,7 @@
 #include "catalog.h"
 
 #include "entries.h"
+#include "numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,6 +127,11 @@ std::vector<std::string> failureMessages()
         if (!c.defaultDisplay() && std::find(all.begin(), all.end(), c.failureMessage) == all.end())
             all.push_back(c.failureMessage);
     return all;
+}
+
+char32_t filteredKey(char32_t key, char separator)
+{
+    return calc::keyFilter(key, separator);
 }
 
 namespace entries {

@@ -226,4 +226,9 @@ private:
 // Every calculator's own failure message, in window order, each once.
 std::vector<std::string> failureMessages();
 
+// The input fields' key filter (a field with `anyCharacter` goes without):
+// what a typed character becomes with `separator` in force, 0 when it is
+// dropped (calc::keyFilter).
+char32_t filteredKey(char32_t key, char separator);
+
 }  // namespace catalog

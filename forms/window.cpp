@@ -8,7 +8,6 @@
 #include "binding.h"
 #include "captions.h"
 #include "keyboard.h"
-#include "numbers.h"
 #include "onscreen.h"
 #include "separator.h"
 #include "widgets/keypress.h"
@@ -40,7 +39,7 @@ void prepareWindow(QWidget* window, QSize size, const Bindings& bindings)
     // A typed character goes through the key filter, with the separator in
     // force when it is typed.
     auto* keys = new KeyPressHook(
-        [](QLineEdit*, char32_t& key) { key = calc::keyFilter(key, decimalSeparator()); }, window);
+        [](QLineEdit*, char32_t& key) { key = catalog::filteredKey(key, decimalSeparator()); }, window);
     for (auto* field : window->findChildren<QLineEdit*>())
         if (!bindings.takesAnyCharacter(field))
             keys->attach(field);

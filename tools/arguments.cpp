@@ -17,6 +17,8 @@ namespace cli {
 
 namespace {
 
+namespace json = catalog::json;
+
 constexpr std::string_view kHelp =
     "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json]\n"
     "       lekarium-calc NAME --help\n"
@@ -79,13 +81,8 @@ Reply usage(const std::string& why, const std::string& helpCommand = "lekarium-c
     return {kUsageError, {}, "lekarium-calc: " + why + " (see " + helpCommand + ")\n"};
 }
 
-// Line breaks, whichever character holds them, as newlines; then one newline.
-std::string printed(const std::string& text)
-{
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '\r', '\n');
-    return out + '\n';
-}
+// Line breaks as newlines (selftest::printed); then one newline.
+std::string printed(const std::string& text) { return selftest::printed(text) + '\n'; }
 
 std::string alternatives(const catalog::Choice& choice)
 {
@@ -248,10 +245,7 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
         if (first == "--list")
             return {kSuccess, list(), {}};
         if (first == "--version")
-            return {kSuccess,
-                    "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
-                    " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")\n",
-                    {}};
+            return {kSuccess, LEKARIUM_VERSION_LINE("lekarium-calc"), {}};
         std::ostringstream report;
         const int failed = selftest::run(catalog::calculators(), report, LEKARIUM_VERSION);
         return {failed ? kCalculatorFailure : kSuccess, report.str(), {}};
@@ -313,11 +307,8 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
         case catalog::Binder::Refusal::GivenTwice:
             return refuse(usage("--" + name + " given twice", commandHelpLine));
         case catalog::Binder::Refusal::BadValue: {
-            const auto& choices = command->choices;
-            const auto choice = std::find_if(choices.begin(), choices.end(),
-                                             [&](const catalog::Choice& c) { return c.name == name; });
             return refuse(usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
-                                    + alternatives(*choice),
+                                    + alternatives(*command->choice(name)),
                                 commandHelpLine));
         }
         }

@@ -16,9 +16,9 @@
 // come from the table of the windows' own texts (catalog/windowtexts.h), as
 // the window shows them.
 #include "catalog.h"
+#include "examples.h"
 #include "windowtexts.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -56,33 +56,6 @@ std::string attribute(std::string_view s)
     for (const char c : s)
         out += c == '\r' ? std::string("&#13;") : html(std::string_view(&c, 1));
     return out;
-}
-
-std::string json(std::string_view s)
-{
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-// Whether one of its fields takes any typed character.
-bool anyCharacter(const Calculator& c)
-{
-    for (const auto& f : c.fields)
-        if (f.anyCharacter)
-            return true;
-    return false;
 }
 
 class Page {
@@ -335,41 +308,6 @@ private:
     std::size_t sheets_ = 0;
 };
 
-std::string examples()
-{
-    std::string out = "[\n";
-    bool firstCalculator = true;
-    for (const auto& c : catalog::calculators()) {
-        out += firstCalculator ? "" : ",\n";
-        firstCalculator = false;
-        out += "{\"id\": " + std::to_string(static_cast<int>(c.id)) + ", \"name\": " + json(c.name)
-               + ", \"defaultDisplay\": " + (c.defaultDisplay() && !c.fields.empty() ? "true" : "false")
-               + ", \"startText\": " + json(c.startText) + ", \"afterClear\": " + json(c.afterClear())
-               + ", \"anyCharacter\": " + (anyCharacter(c) ? "true" : "false") + ", \"fields\": [";
-        for (std::size_t k = 0; k < c.fields.size(); ++k)
-            out += (k ? ", " : "") + json(c.fields[k].name);
-        out += "], \"choices\": [";
-        for (std::size_t k = 0; k < c.choices.size(); ++k) {
-            out += std::string(k ? ", " : "") + "{\"name\": " + json(c.choices[k].name)
-                   + ", \"start\": " + std::to_string(c.choices[k].start) + ", \"items\": [";
-            for (std::size_t i = 0; i < c.choices[k].items.size(); ++i)
-                out += (i ? ", " : "") + json(c.choices[k].items[i].value);
-            out += "]}";
-        }
-        out += "], \"examples\": [";
-        for (std::size_t e = 0; e < c.examples.size(); ++e) {
-            const auto& example = c.examples[e];
-            out += std::string(e ? ", " : "") + "\n  {\"options\": [";
-            for (std::size_t o = 0; o < example.options.size(); ++o)
-                out += (o ? ", " : "") + ("[" + json(example.options[o].first) + ", "
-                                          + json(example.options[o].second) + "]");
-            out += "], \"label\": " + json(example.label) + ", \"message\": " + json(example.message) + "}";
-        }
-        out += "]}";
-    }
-    return out + "\n]\n";
-}
-
 void writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);
@@ -390,7 +328,7 @@ int main(int argc, char** argv)
     try {
         const std::string out = argv[1];
         writeFile(out + "/calculators.html", Page(catalog::windowTexts()).write());
-        writeFile(out + "/examples.json", examples());
+        writeFile(out + "/examples.json", web::examples());
     } catch (const std::exception& e) {
         std::cerr << "lekarium-web-page: " << e.what() << '\n';
         return 1;

@@ -23,7 +23,6 @@
 // them.
 
 #include "catalog.h"
-#include "numbers.h"
 
 #include <cfloat>
 #include <exception>
@@ -164,5 +163,5 @@ LK_EXPORT int lk_key(int codepoint, int separator)
 {
     if (codepoint < 0 || (separator != ',' && separator != '.'))
         return 0;
-    return static_cast<int>(calc::keyFilter(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
+    return static_cast<int>(catalog::filteredKey(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
 }
