@@ -19,10 +19,15 @@ Place box(std::string title, std::string group = {})
 }
 const Buttons kCompute{.compute = "расчет", .clear = "очистка"};
 
-Field age(std::string caption, Range bedside, bool anyCharacter = false)
+Field age(std::string caption, Range bedside)
 {
-    return {.name = "age", .caption = std::move(caption), .unit = "лет", .bedside = bedside,
-            .anyCharacter = anyCharacter};
+    return {.name = "age", .caption = std::move(caption), .unit = "лет", .bedside = bedside};
+}
+// A field of the window that takes any character as typed.
+Field anyCharacter(Field field)
+{
+    field.anyCharacter = true;
+    return field;
 }
 Field mass(std::string name, std::string caption)
 {
@@ -52,7 +57,7 @@ std::vector<Calculator> childrenSheet()
         {.id = Id::ChildMass8to13,
          .name = "child-mass-8-13",
          .place = box("масса тела у детей 8-13 лет"),
-         .fields = {age("возраст", {8, 13, 2}, true)},
+         .fields = {anyCharacter(age("возраст", {8, 13, 2}))},
          .failureMessage = std::string(a::kChildMass8to13Failure),
          .buttons = kCompute,
          .verdicts = {std::string(a::kChildMassWrongAge)},
