@@ -9,6 +9,7 @@
 #include "widgets/crlabel.h"
 #include "widgets/labelededit.h"
 #include "widgets/radiogroup.h"
+#include "windowtexts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -124,6 +125,10 @@ void Bindings::showTexts() const
         }
         if (r.clear)
             r.clear->setText(shown(c.buttons.clear));
+        if (r.opensWindow && c.opensWindow) {
+            r.opensWindow->setText(shown(catalog::windowTexts().secondWindowButton));
+            r.opensWindow->setToolTip(shown(catalog::windowTexts().secondWindowHint));
+        }
         showPlace(r.label, c.place);
     }
 }

@@ -43,6 +43,9 @@ struct Binding {
     QAbstractButton* compute = nullptr;             // the button that runs it; none: a look-up
     QAbstractButton* clear = nullptr;               // none: the calculator has no clear button
     QComboBox* list = nullptr;                      // a list whose choice of an item by the user computes
+    // The button among its inputs that shows the second window its entry
+    // names (`opensWindow`: the burn calculator's «вычисление ОФП»).
+    QAbstractButton* opensWindow = nullptr;
     // How a successful compute swaps the buttons: the compute button hidden
     // first or the clear button shown first (the focus goes on to the clear
     // button only then); or the compute button stays (and a clear button, if
@@ -58,7 +61,8 @@ public:
     // Shows the table's texts on every row's controls: the captions of its
     // fields, of its choice and of its result labels, its items (and the item
     // chosen at start), its start text, its buttons, its boxes and its tabs
-    // (a second window's title).  Called once the controls exist, before the
+    // (a second window's title), and the button that shows the second window.
+    // Called once the controls exist, before the
     // window measures its captions.
     void showTexts() const;
     // Connects every row's compute and clear buttons, and its list, to the

@@ -17,7 +17,6 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -56,8 +55,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-// The texts that are no calculator's: the caption, the About tab, the button
-// that shows the physiological-need window.
+// The texts that are no calculator's: the caption and the About tab.
 void TForm1::showWindowTexts()
 {
     const catalog::WindowTexts& texts = catalog::windowTexts();
@@ -65,8 +63,6 @@ void TForm1::showWindowTexts()
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet10), lekarium::shown(texts.aboutTab));
     about->Memo1->setPlainText(lekarium::shown(texts.aboutText));
     about->StaticText1->setText(lekarium::shown(texts.siteInvitation));
-    infusions->Button33->setText(lekarium::shown(texts.secondWindowButton));
-    infusions->Button33->setToolTip(lekarium::shown(texts.secondWindowHint));
 }
 
 // Closing the main window ends the program, also while Form2 is shown.

@@ -27,7 +27,7 @@ void TForm1::bindInfusionsTab()
     bindings_.add({.calculator = Id::Burn,
                    .fields = {infusions->Edit27, infusions->Edit28, infusions->Edit26},
                    .label = infusions->Label44, .compute = infusions->Button31,
-                   .clear = infusions->Button32});
+                   .clear = infusions->Button32, .opensWindow = infusions->Button33});
     // Child dose.  No guard of its own: a failure goes on to the application's
     // default failure display, and the label and buttons stay as they were.
     bindings_.add({.calculator = Id::ChildDose,
