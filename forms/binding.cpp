@@ -139,18 +139,18 @@ void Bindings::connect(QObject* context) const
     for (const auto& r : rows_) {
         const Binding* row = &r;
         if (r.compute)
-            QObject::connect(r.compute, &QAbstractButton::clicked, context, [row] { compute(*row); });
+            QObject::connect(r.compute, &QAbstractButton::clicked, context, [this, row] { compute(*row); });
         if (r.list)
-            QObject::connect(r.list, &QComboBox::activated, context, [row] { compute(*row); });
+            QObject::connect(r.list, &QComboBox::activated, context, [this, row] { compute(*row); });
         // A clear button shared by two rows (the temperature's) clears once.
         if (r.clear && std::find(connected.begin(), connected.end(), r.clear) == connected.end()) {
             connected.push_back(r.clear);
-            QObject::connect(r.clear, &QAbstractButton::clicked, context, [row] { clear(*row); });
+            QObject::connect(r.clear, &QAbstractButton::clicked, context, [this, row] { clear(*row); });
         }
     }
 }
 
-void Bindings::compute(const Binding& r)
+void Bindings::compute(const Binding& r) const
 {
     const catalog::Calculator& calculator = catalog::calculator(r.calculator);
     catalog::Inputs in;
@@ -197,7 +197,7 @@ void Bindings::compute(const Binding& r)
     }
 }
 
-void Bindings::clear(const Binding& r)
+void Bindings::clear(const Binding& r) const
 {
     const catalog::Calculator& calculator = catalog::calculator(r.calculator);
     for (QLineEdit* field : r.fields)

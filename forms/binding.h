@@ -66,7 +66,8 @@ public:
     // window measures its captions.
     void showTexts() const;
     // Connects every row's compute and clear buttons, and its list, to the
-    // compute and the clear; `context` ends the connections.
+    // compute and the clear; `context` (the window, which holds these rows)
+    // ends the connections.
     void connect(QObject* context) const;
     // Whether `field` is bound to a field of the table that takes any typed
     // character (the key filter leaves it alone).
@@ -78,11 +79,11 @@ public:
     // table's run is the compute's guarded block: it catches every failure
     // and this shows it, so no failure unwinds through Qt's event delivery,
     // which is built without exception support.
-    static void compute(const Binding& row);
+    void compute(const Binding& row) const;
     // The clear of a row: empties the fields, writes what the table says a
     // clear leaves in the label, swaps the buttons back and, where the table
     // says so, gives the first field the focus.
-    static void clear(const Binding& row);
+    void clear(const Binding& row) const;
 
 private:
     std::deque<Binding> rows_;   // a row stays where it is: the connections point to it
