@@ -24,7 +24,6 @@
 
 #include "catalog.h"
 #include "failures.h"
-#include "numbers.h"
 
 #include <cfloat>
 #include <exception>
@@ -170,5 +169,5 @@ LK_EXPORT int lk_key(int codepoint, int separator)
 {
     if (codepoint < 0 || (separator != ',' && separator != '.'))
         return 0;
-    return static_cast<int>(calc::keyFilter(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
+    return static_cast<int>(catalog::filteredKey(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
 }
