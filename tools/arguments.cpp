@@ -5,8 +5,10 @@
 #include "arguments.h"
 
 #include "catalog.h"
+#include "hints.h"
 #include "json.h"
 #include "lekarium_version.h"
+#include "numbers.h"
 #include "selftest.h"
 #include "verdicts.h"
 
@@ -19,7 +21,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json]\n"
+    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json] [--hints]\n"
     "       lekarium-calc NAME --help\n"
     "       lekarium-calc --list | --self-test | --version | --help | -h\n"
     "\n"
@@ -39,7 +41,11 @@ constexpr std::string_view kHelp =
     "show.  A verdict in place of a result (\"неправильный возраст!\") is shown like\n"
     "a result.  --json writes one JSON object on stdout instead: the calculator,\n"
     "the options as read, the label, the message, the failure kind, whether the\n"
-    "label is a result, a verdict or a failure's, and the exit status.\n"
+    "label is a result, a verdict or a failure's, the hints and the exit status.\n"
+    "A hint names a field whose value lies outside what a patient or a device\n"
+    "can have (most likely a slip: another unit, a decimal separator left out);\n"
+    "it changes nothing in the result.  --hints writes each hint on stderr, one a\n"
+    "line, after the message.\n"
     "Exit status: 0 success, 1 the calculator's failure, 2 a usage error,\n"
     "3 the output could not be written.\n"
     "\n"
@@ -118,7 +124,7 @@ std::string commandHelp(const catalog::Calculator& command)
     for (const auto& ch : command.choices)
         out += ch.start < 0 ? " --" + ch.name + '=' + alternatives(ch)
                            : " [--" + ch.name + '=' + alternatives(ch) + ']';
-    out += " [--separator=C] [--json]\n";
+    out += " [--separator=C] [--json] [--hints]\n";
     if (!command.fields.empty()) {
         out += "\nFields, read in this order (a missing field is an empty field), with the\n"
                "caption the window shows beside each and its unit:\n";
@@ -150,7 +156,9 @@ std::string commandHelp(const catalog::Calculator& command)
            "                 cannot be read; without it a full stop or a comma in a\n"
            "                 field becomes the separator, as typed into the window\n"
            "\nOutput:\n"
-           "  --json         one JSON object on stdout in place of the label's text\n";
+           "  --json         one JSON object on stdout in place of the label's text\n"
+           "  --hints        each hint on stderr: a field outside what a patient or a\n"
+           "                 device can have\n";
     return out;
 }
 
@@ -198,12 +206,28 @@ std::string usageObject(const catalog::Calculator* command, const std::string& e
            + ",\"status\":" + std::to_string(kUsageError) + "}\n";
 }
 
+// A number in JSON: the general format with a full stop.
+std::string jsonNumber(double v) { return calc::formatGeneral(v, '.'); }
+
+// The hints as --json lists them: the field's option name, its text, the
+// range it lies outside, what the doctor reads.
+std::string hintsArray(const catalog::Calculator& command, const std::vector<catalog::Hint>& hints)
+{
+    std::string out;
+    for (const auto& h : hints)
+        out += std::string(out.empty() ? "" : ",") + "{\"field\":" + json::quoted(command.fields[h.field].name)
+               + ",\"value\":" + json::quoted(h.value) + ",\"range\":{\"lo\":" + jsonNumber(h.lo)
+               + ",\"hi\":" + jsonNumber(h.hi) + ",\"text\":" + json::quoted(h.range) + "},\"text\":"
+               + json::quoted(h.text) + '}';
+    return '[' + out + ']';
+}
+
 // --json of a run: the calculator, every option as the calculator read it
 // (fields in reading order, choices with their defaults, the separator), the
 // label as the window shows it ('\r' for a line break), the message, the
-// failure kind and the exit status.
+// failure kind, the hints and the exit status.
 std::string runObject(const catalog::Calculator& command, const catalog::Inputs& in,
-                      const catalog::Outcome& outcome, int status)
+                      const catalog::Outcome& outcome, const std::vector<catalog::Hint>& hints, int status)
 {
     std::string options;
     for (std::size_t k = 0; k < command.fields.size(); ++k)
@@ -222,7 +246,7 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
            + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)
            + ",\"message\":" + jsonOrNull(outcome.message) + ",\"failure\":"
            + (outcome.failure ? '"' + std::string(kindName(outcome.failure->kind())) + '"' : "null")
-           + ",\"status\":" + std::to_string(status) + "}\n";
+           + ",\"hints\":" + hintsArray(command, hints) + ",\"status\":" + std::to_string(status) + "}\n";
 }
 
 // Without --separator a field is taken as typed into the window, whose key
@@ -277,6 +301,7 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
     char separator = 0;
     bool separatorGiven = false;
     bool jsonGiven = false;
+    bool hintsGiven = false;
 
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string_view arg = args[k];
@@ -284,6 +309,12 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
             if (jsonGiven)
                 return refuse(usage("--json given twice", commandHelpLine));
             jsonGiven = true;
+            continue;
+        }
+        if (arg == "--hints") {
+            if (hintsGiven)
+                return refuse(usage("--hints given twice", commandHelpLine));
+            hintsGiven = true;
             continue;
         }
         const std::size_t eq = arg.find('=');
@@ -333,8 +364,12 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
     const catalog::Outcome outcome = command->run(in);
     Reply reply = outcome.message.empty() ? Reply{kSuccess, printed(outcome.label), {}}
                                           : Reply{kCalculatorFailure, printed(outcome.label), printed(outcome.message)};
+    const std::vector<catalog::Hint> hints = catalog::hints(*command, in);
+    if (hintsGiven)
+        for (const auto& h : hints)
+            reply.err += h.text + '\n';
     if (json)
-        reply.out = runObject(*command, in, outcome, reply.status);
+        reply.out = runObject(*command, in, outcome, hints, reply.status);
     return reply;
 }
 

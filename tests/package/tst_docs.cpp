@@ -413,10 +413,10 @@ void Docs::completion_data()
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
     QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
-    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --json --mass= --separator= --sex=";
+    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --hints --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
     QTest::newRow("options given are not offered again")
-        << "quetelet --height=1,8 --sex=men --json --" << "" << "--help --mass= --separator=";
+        << "quetelet --height=1,8 --sex=men --json --" << "" << "--help --hints --mass= --separator=";
     QTest::newRow("the values of a choice, with the window's texts") << "quetelet --sex=" << "" << "men  (муж) women  (жен)";
     QTest::newRow("a value from its start")
         << "tracheal-tube --item=1" << "" << "1  (1 мес) 10  (8 лет) 11  (9 лет) 12  (10 лет) 13  (12 лет) 14  (14 лет)";
