@@ -259,7 +259,7 @@ web-test-deps: deps
 	cd web/test && npm ci --no-audit --no-fund --silent
 
 test-web: web web-test-deps
-	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test web.test.mjs
+	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) LEKARIUM_CALC=$(CURDIR)/$(BUILD_DIR)/tools/lekarium-calc node --test web.test.mjs hints.test.mjs
 
 # The page's screenshots in docs/screenshots/: a desktop and a phone.
 web-screenshots: web web-test-deps
