@@ -89,12 +89,16 @@ struct Plausible {
 // One input field: its option name, the caption the window shows next to it
 // (exactly, unit and all: "рост (см)"), the unit of the quantity ("см"; empty
 // when it has none), its bedside range (what the benchmarks type) and its
-// plausible ranges (what the hints check).
+// plausible ranges (what the hints check).  `anyCharacter`: the window's field
+// has no key filter and keeps every character as typed, so that a full stop
+// typed there stays a full stop (in the other fields a full stop or a comma
+// becomes the decimal separator in force).
 struct Field {
     std::string name;
     std::string caption;
     std::string unit = {};
     Range bedside = {};
+    bool anyCharacter = false;
     std::vector<Plausible> plausible = {};
 
     // The plausible range in force while the first choice has `item`; null

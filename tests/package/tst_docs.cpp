@@ -10,6 +10,7 @@
 // one that its checks run, and the bash completion offers what --list names.
 #include "anthropometry.h"
 #include "catalog.h"
+#include "failures.h"
 #include "process.h"
 
 #include <QFile>
@@ -344,6 +345,8 @@ class Docs : public QObject {
 private slots:
     void manPageListsTheCalculators_data();
     void manPageListsTheCalculators();
+    void manPageNamesTheFailureKinds_data();
+    void manPageNamesTheFailureKinds();
     void manPageExamples_data();
     void manPageExamples();
     void manPagesRenderCleanly_data();
@@ -434,21 +437,55 @@ void Docs::manPageListsTheCalculators()
     QCOMPARE(pageStatuses, statuses);
 }
 
+void Docs::manPageNamesTheFailureKinds_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << LEKARIUM_MAN_DIR "/man1/lekarium-calc.1";
+    QTest::newRow("Russian") << LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1";
+}
+
+// The kinds of --json's failure are named as the table names them, and by
+// no other spelling ("invalid-number" alone).
+void Docs::manPageNamesTheFailureKinds()
+{
+    QFETCH(QString, page);
+    // A long paragraph may still break after a name's hyphen.
+    const QString text = renderedPage(page).join('\n').replace(QRegularExpression("-\n *"), "-");
+    for (const catalog::Failure& row : catalog::failures()) {
+        const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+        QVERIFY2(text.contains(QRegularExpression("(?<![\\w-])" + name + "(?![\\w-])")), qPrintable(name));
+    }
+    QVERIFY(!text.contains(QRegularExpression("invalid-number(?!-text)")));
+}
+
+// An example's command may go on after a backslash at its end, as the
+// shell takes it, and a line of output that does not fit goes on in lines
+// indented two spaces further (JSON between its members): both are read as
+// the one line they stand for.
 void Docs::manPageExamples_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("output");
+    const auto indent = [](const QString& line) { return line.size() - QString(line).trimmed().size(); };
     for (const char* page : {LEKARIUM_MAN_DIR "/man1/lekarium-calc.1", LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1"}) {
         const QStringList text = renderedPage(page);
         int examples = 0;
         for (qsizetype k = 0; k < text.size(); ++k) {
-            const QString line = text[k].trimmed();
+            QString line = text[k].trimmed();
             if (!line.startsWith("$ lekarium-calc "))
                 continue;
+            const qsizetype base = indent(text[k]);
+            while (line.endsWith(" \\") && k + 1 < text.size())
+                line = line.chopped(1) + text[++k].trimmed();
             QString output;
             for (qsizetype j = k + 1; j < text.size() && !text[j].trimmed().startsWith('$')
-                                      && !text[j].trimmed().isEmpty(); ++j)
+                                      && !text[j].trimmed().isEmpty(); ++j) {
+                if (indent(text[j]) == base + 2 && !output.isEmpty())
+                    output.chop(1);   // the line goes on
+                else
+                    QVERIFY2(indent(text[j]) == base, qPrintable(text[j]));
                 output += text[j].trimmed() + '\n';
+            }
             QTest::addRow("%s: %s", page + QString(page).lastIndexOf("man/") + 4, qPrintable(line))
                 << exampleArgs(line) << output;
             ++examples;
@@ -488,6 +525,10 @@ void Docs::manPagesRenderCleanly()
     const QRegularExpression broken(QString::fromUtf8("(?<![\\w-])--?[\\w-]*[\\w][‐-]$"));
     for (const QString& line : narrow.out.split('\n'))
         QVERIFY2(!line.contains(broken), qPrintable(line));
+
+    // Every line fits on that terminal, the examples too.
+    for (const QString& line : narrow.out.split('\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + " columns: " + line));
 }
 
 void Docs::manualExamples_data()
@@ -730,7 +771,13 @@ void Docs::completion_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
-    QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
+    QTest::newRow("the program's own options") << "--" << "" << "--help --json --list --self-test --version";
+    QTest::newRow("--json first, then a name") << "--json qu" << "" << "quetelet";
+    QTest::newRow("--json first, not again") << "--json --" << "" << "--help --list --self-test --version";
+    QTest::newRow("after a bare flag: --json") << "--list " << "" << "--json";
+    QTest::newRow("after a bare flag and --json: nothing") << "--json --version " << "" << "";
+    QTest::newRow("--json before the name is given")
+        << "--json quetelet --height=1 --" << "" << "--help --hints --mass= --separator= --sex=";
     QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --hints --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
     QTest::newRow("options given are not offered again")
