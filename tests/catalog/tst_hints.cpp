@@ -191,7 +191,7 @@ void Hints::slips_data()
         "0: рост 2,73 м — проверьте. Здесь рост от 0,54 до 2,72 м");
     row("the shortest adult on record", "body-mass", {"height=54,6"}, "");
     row("the heaviest on record", "fluid-need", {"mass=635"}, "");
-    row("the smallest newborn on record", "child-surface-mass", {"mass=0,245"}, "");
+    row("the smallest newborn on record", "child-surface-mass", {"mass=0,212"}, "");
     row("the hottest body on record", "temperature", {"value=46,5", "to=fahrenheit"}, "");
     row("colder than anyone has lived through", "temperature", {"value=8", "to=fahrenheit"},
         "0: температура 8 °C — проверьте. Здесь температура от 9 до 47 °C");
