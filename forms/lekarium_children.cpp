@@ -5,7 +5,9 @@
 // The children sheet: mass by age, body surface, mass lost, airway devices.
 #include "airway.h"
 #include "anthropometry.h"
+#include "hints.h"
 #include "lekarium.h"
+#include "lekarium_version.h"
 #include "texts.h"
 #include "ui_children.h"
 #include "widgets/clickgroupbox.h"
@@ -18,6 +20,24 @@ namespace anthropometry = calc::anthropometry;
 using lekarium::shown;
 using lekarium::Sizing;
 using lekarium::writeLabel;
+
+namespace {
+
+// A look-up's record, for "Копировать с данными" on each of its labels: the
+// item chosen and what the labels show.
+void setLookUpRecord(catalog::Id id, int item, const std::vector<lekarium::CrLabel*>& labels)
+{
+    std::string shownText;
+    for (const lekarium::CrLabel* label : labels)
+        shownText += (shownText.empty() ? "" : "\r") + label->caption().toStdString();
+    const catalog::Calculator& lookUp = catalog::calculator(id);
+    const catalog::Inputs in{.choices = {item}};
+    const QString record = shown(catalog::record(lookUp, in, shownText, {}, LEKARIUM_VERSION));
+    for (lekarium::CrLabel* label : labels)
+        label->setRecord(record, {});
+}
+
+}  // namespace
 
 void TForm1::connectChildrenSheet()
 {
@@ -91,6 +111,8 @@ void TForm1::ComboBox2Change()
     if (const auto mask = calc::airway::laryngealMask(children->ComboBox2->currentIndex())) {
         writeLabel(children->Label49, shown(mask->size), Sizing::ToText);
         writeLabel(children->Label50, shown(mask->cuff), Sizing::ToText);
+        setLookUpRecord(catalog::Id::LaryngealMask, children->ComboBox2->currentIndex(),
+                        {children->Label49, children->Label50});
     }
 }
 
@@ -106,6 +128,8 @@ void TForm1::ComboBox3Change()
 {
     const int index = children->ComboBox3->currentIndex();
     writeLabel(children->Label56, shown(calc::airway::trachealTube(index)));
+    if (index >= 0)
+        setLookUpRecord(catalog::Id::TrachealTube, index, {children->Label56});
 }
 
 void TForm1::GroupBox21Click()

@@ -221,6 +221,26 @@ std::string number(double value)
 
 // A calculator as --list --json and NAME --help --json give it: its name,
 // its place in the windows, its fields in reading order and its choices.
+// A field's plausible ranges as --list --json gives them: bounds, unit,
+// source, the first choice's value they hold for (null: any), the slips.
+std::string plausibleArray(const catalog::Calculator& c, const catalog::Field& f)
+{
+    std::string out;
+    for (const auto& p : f.plausible) {
+        std::string slips;
+        for (const auto& s : p.slips)
+            slips += std::string(slips.empty() ? "" : ",") + "{\"lo\":" + number(s.lo) + ",\"hi\":" + number(s.hi)
+                     + ",\"unit\":" + json::quoted(s.unit) + '}';
+        const std::string item = p.item >= 0 && !c.choices.empty()
+                                     ? json::quoted(c.choices.front().items[static_cast<std::size_t>(p.item)].value)
+                                     : std::string("null");
+        out += std::string(out.empty() ? "" : ",") + "{\"lo\":" + number(p.lo) + ",\"hi\":" + number(p.hi)
+               + ",\"unit\":" + jsonOrNull(p.unit) + ",\"source\":" + json::quoted(p.source) + ",\"when\":" + item
+               + ",\"slips\":[" + slips + "]}";
+    }
+    return '[' + out + ']';
+}
+
 std::string entryObject(const catalog::Calculator& c)
 {
     std::string fields, choices;
@@ -229,7 +249,7 @@ std::string entryObject(const catalog::Calculator& c)
                   + ",\"caption\":" + json::quoted(f.caption) + ",\"unit\":" + jsonOrNull(f.unit)
                   + ",\"bedside\":{\"lo\":" + number(f.bedside.lo) + ",\"hi\":" + number(f.bedside.hi)
                   + ",\"decimals\":" + std::to_string(f.bedside.decimals) + "},\"anyCharacter\":"
-                  + (f.anyCharacter ? "true" : "false") + '}';
+                  + (f.anyCharacter ? "true" : "false") + ",\"plausible\":" + plausibleArray(c, f) + '}';
     for (const auto& ch : c.choices) {
         std::string items;
         for (const auto& item : ch.items)

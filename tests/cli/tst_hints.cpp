@@ -20,6 +20,7 @@ private slots:
     void hints_data();
     void hints();
     void hintsGivenTwice();
+    void listJsonHasTheRanges();
 };
 
 void CliHints::hints_data()
@@ -91,6 +92,36 @@ void CliHints::hintsGivenTwice()
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, "lekarium-calc: --hints given twice (see lekarium-calc quetelet --help)\n");
+}
+
+// --list --json gives each field's plausible ranges with their sources and
+// slips; the temperature's two, each for its direction.
+void CliHints::listJsonHasTheRanges()
+{
+    const Run r = calc({"--list", "--json"});
+    const QJsonArray table = QJsonDocument::fromJson(r.out.toUtf8()).object()["calculators"].toArray();
+    QJsonObject quetelet, temperature;
+    for (const QJsonValue& e : table) {
+        if (e["name"] == "quetelet")
+            quetelet = e.toObject();
+        if (e["name"] == "temperature")
+            temperature = e.toObject();
+        for (const QJsonValue& f : e["fields"].toArray()) {
+            QVERIFY2(!f["plausible"].toArray().isEmpty(), qPrintable(e["name"].toString()));
+            for (const QJsonValue& p : f["plausible"].toArray())
+                QVERIFY(p["lo"].toDouble() < p["hi"].toDouble() && !p["source"].toString().isEmpty());
+        }
+    }
+    const QJsonObject height = quetelet["fields"][0]["plausible"][0].toObject();
+    QCOMPARE(height["lo"].toDouble(), 0.54);
+    QCOMPARE(height["hi"].toDouble(), 2.72);
+    QCOMPARE(height["unit"].toString(), QString("м"));
+    QCOMPARE(height["when"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(height["slips"][0].toObject(), (QJsonObject{{"lo", 54}, {"hi", 272}, {"unit", "в сантиметрах"}}));
+    const QJsonArray scales = temperature["fields"][0]["plausible"].toArray();
+    QCOMPARE(scales.size(), 2);
+    QCOMPARE(scales[0]["when"].toString() + scales[0]["unit"].toString(), QString("celsius°F"));
+    QCOMPARE(scales[1]["when"].toString() + scales[1]["unit"].toString(), QString("fahrenheit°C"));
 }
 
 QTEST_APPLESS_MAIN(CliHints)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QRadioButton>
@@ -50,6 +51,7 @@ private slots:
     void clearLeavesTheFieldAsItWas();
     void copyWithData_data();
     void copyWithData();
+    void copyALookUp();
 
 private:
     QWidget* windowOf(const CalculatorControls& c) { return QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form; }
@@ -254,6 +256,30 @@ void Hints::copyWithData()
     // A clear forgets it.
     click(windowOf(c), c.clear);
     QVERIFY(menuItems(label, "").join('|').endsWith("Копировать с данными (disabled)"));
+}
+
+// A look-up's labels copy the item chosen and both labels' texts; its box's
+// reset forgets it.
+void Hints::copyALookUp()
+{
+    auto* list = find<QComboBox>(form, "ComboBox2");
+    bringIntoView(list);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), 2);
+    const QString line = "размеры ларингеальных масок: масса тела: 20-30 — 2,5 до 15 — Лекариум " LEKARIUM_VERSION;
+    for (const char* name : {"Label49", "Label50"}) {
+        QGuiApplication::clipboard()->setText("before");
+        QCOMPARE(menuItems(find<lekarium::CrLabel>(form, name), "Копировать с данными").join('|'),
+                 QString("Копировать|Копировать с данными"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    }
+    auto* box = find<QWidget>(form, "GroupBox20");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 4));
+    QCOMPARE(find<lekarium::CrLabel>(form, "Label49")->caption(), QString());
+    QVERIFY(find<lekarium::CrLabel>(form, "Label49")->record().isEmpty());
 }
 
 LEKARIUM_FORM_TEST_MAIN(Hints)
