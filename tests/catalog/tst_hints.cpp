@@ -46,6 +46,19 @@ catalog::Inputs atLowerBounds(const catalog::Calculator& c, int item)
     return in;
 }
 
+// The inputs that options give, read with the comma.
+catalog::Inputs bound(const catalog::Calculator& c, const QStringList& options)
+{
+    catalog::Binder binder(c);
+    for (const auto& o : options)
+        if (binder.add(o.section('=', 0, 0).toStdString(), o.section('=', 1).toStdString())
+            != catalog::Binder::Refusal::None)
+            qFatal("%s refuses %s", c.name.c_str(), qPrintable(o));
+    catalog::Inputs in = binder.inputs();
+    in.separator = ',';
+    return in;
+}
+
 QString hintsOf(const std::vector<catalog::Hint>& hints)
 {
     QStringList out;
@@ -208,12 +221,7 @@ void Hints::slips()
     QFETCH(QString, hints);
     const catalog::Calculator* c = catalog::find(calculator.toStdString());
     QVERIFY(c);
-    catalog::Binder binder(*c);
-    for (const auto& o : options)
-        QCOMPARE(binder.add(o.section('=', 0, 0).toStdString(), o.section('=', 1).toStdString()),
-                 catalog::Binder::Refusal::None);
-    catalog::Inputs in = binder.inputs();
-    in.separator = ',';
+    const catalog::Inputs in = bound(*c, options);
     COMPARE_TEXT(hintsOf(catalog::hints(*c, in)), hints);
 }
 
@@ -252,7 +260,7 @@ void Hints::record_data()
     QTest::newRow("a failure: an empty field, no result")
         << "oxygen" << QStringList{"pressure=150"}
         << "Кислород: давление на манометре: 150 атм; емкость пустого баллона (л): — — Лекариум 1.1.0.0";
-    QTest::newRow("the second window, no unit")
+    QTest::newRow("a field without a unit")
         << "child-dose" << QStringList{"dose=100", "age=12"}
         << "Расчет инфузии при ожогах для детей и расчет детской дозы препарата: взрослая доза: 100; возраст "
            "ребенка: 12 лет — доза препарата для ребенка= 50 — Лекариум 1.1.0.0";
@@ -267,11 +275,8 @@ void Hints::record()
     QFETCH(QStringList, options);
     QFETCH(QString, line);
     const catalog::Calculator* c = catalog::find(calculator.toStdString());
-    catalog::Binder binder(*c);
-    for (const auto& o : options)
-        binder.add(o.section('=', 0, 0).toStdString(), o.section('=', 1).toStdString());
-    catalog::Inputs in = binder.inputs();
-    in.separator = ',';
+    QVERIFY(c);
+    const catalog::Inputs in = bound(*c, options);
     const catalog::Outcome out = c->run(in);
     COMPARE_TEXT(QString::fromStdString(catalog::record(*c, in, out.label, catalog::hints(*c, in), "1.1.0.0")), line);
 }
