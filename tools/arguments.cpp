@@ -9,7 +9,6 @@
 #include "hints.h"
 #include "json.h"
 #include "lekarium_version.h"
-#include "numbers.h"
 #include "selftest.h"
 #include "verdicts.h"
 
@@ -287,9 +286,6 @@ std::string usageObject(const catalog::Calculator* command, const std::string& e
            + ",\"status\":" + std::to_string(kUsageError) + "}\n";
 }
 
-// A number in JSON: the general format with a full stop.
-std::string jsonNumber(double v) { return calc::formatGeneral(v, '.'); }
-
 // The hints as --json lists them: the field's option name, its text, the
 // range it lies outside, what the doctor reads.
 std::string hintsArray(const catalog::Calculator& command, const std::vector<catalog::Hint>& hints)
@@ -297,8 +293,8 @@ std::string hintsArray(const catalog::Calculator& command, const std::vector<cat
     std::string out;
     for (const auto& h : hints)
         out += std::string(out.empty() ? "" : ",") + "{\"field\":" + json::quoted(command.fields[h.field].name)
-               + ",\"value\":" + json::quoted(h.value) + ",\"range\":{\"lo\":" + jsonNumber(h.lo)
-               + ",\"hi\":" + jsonNumber(h.hi) + ",\"text\":" + json::quoted(h.range) + "},\"text\":"
+               + ",\"value\":" + json::quoted(h.value) + ",\"range\":{\"lo\":" + number(h.lo)
+               + ",\"hi\":" + number(h.hi) + ",\"text\":" + json::quoted(h.range) + "},\"text\":"
                + json::quoted(h.text) + '}';
     return '[' + out + ']';
 }

@@ -163,7 +163,9 @@
         if (core.outWritten())
             writeLabel(calculator, core.outLabel());
         showHints(calculator);
-        if (core.outWritten() || core.outMessage())
+        // A failure that wrote nothing leaves the result and its record;
+        // one that wrote part of it (dopamine) has none.
+        if (core.outWritten())
             setRecord(calculator, core.record());
         return {message: core.outMessage(), defaultDisplay: core.outDefaultDisplay() === 1};
     }
