@@ -89,6 +89,7 @@ std::vector<Calculator> generalTab()
                     {.name = "volume", .caption = "объем в мл", .unit = "мл", .bedside = {1, 500, 0},
                      .plausible = {volume()}}},
          .startText = std::string(calc::solution::kMilligramsStartText),
+         .clearText = std::string(calc::solution::kPrompt),
          .failureMessage = std::string(calc::solution::kMilligramsFailureMessage),
          .buttons = kCompute,
          .examples = {shows({{"percent", "5"}, {"volume", "10"}}, "количество мг= 500,00"),

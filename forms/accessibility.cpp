@@ -358,13 +358,6 @@ AnnouncementListener setAnnouncementListener(AnnouncementListener replacement)
     return std::exchange(listener(), std::move(replacement));
 }
 
-QString announcementOf(const QWidget* label)
-{
-    const auto* result = qobject_cast<const CrLabel*>(label);
-    const QString text = result ? result->text().simplified() : QString();
-    return text.isEmpty() ? QString() : announcement(owningBox(label), {text});
-}
-
 void prepareAccessibility(QWidget* window)
 {
     installAccessibility();

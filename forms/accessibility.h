@@ -55,8 +55,4 @@ void prepareAccessibility(QWidget* window);
 using AnnouncementListener = std::function<void(const QString& text)>;
 AnnouncementListener setAnnouncementListener(AnnouncementListener listener);
 
-// The text that a write of `label` would announce (empty: nothing), as
-// prepareAccessibility's announcements build it.
-QString announcementOf(const QWidget* label);
-
 }  // namespace lekarium

@@ -6,6 +6,7 @@
 
 #include "failures.h"
 #include "numbers.h"
+#include "windowtexts.h"
 #include "x87.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ QString applicationTitle()
 {
     const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                       : QString();
-    return QString::fromStdString(calc::applicationTitle(path.toStdString()));
+    return QString::fromStdString(catalog::applicationTitle(path.toStdString()));
 }
 
 }  // namespace lekarium

@@ -10,7 +10,6 @@
 #include "json.h"
 #include "lekarium_version.h"
 #include "selftest.h"
-#include "verdicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +19,8 @@
 namespace cli {
 
 namespace {
+
+namespace json = catalog::json;
 
 constexpr std::string_view kHelp =
     "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json] [--hints]\n"
@@ -91,13 +92,8 @@ Reply usage(const std::string& why, const std::string& helpCommand = "lekarium-c
     return {kUsageError, {}, "lekarium-calc: " + why + " (see " + helpCommand + ")\n"};
 }
 
-// Line breaks, whichever character holds them, as newlines; then one newline.
-std::string printed(const std::string& text)
-{
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '\r', '\n');
-    return out + '\n';
-}
+// Line breaks as newlines (selftest::printed); then one newline.
+std::string printed(const std::string& text) { return selftest::printed(text) + '\n'; }
 
 std::string alternatives(const catalog::Choice& choice)
 {
@@ -317,7 +313,7 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
     }
     options += "\"separator\":" + json::quoted(std::string(1, in.separator));
     const char* kind = !outcome.message.empty()        ? "failure"
-                       : catalog::isVerdict(command, outcome) ? "verdict"
+                       : command.isVerdict(outcome) ? "verdict"
                                                               : "result";
     return "{\"calculator\":" + json::quoted(command.name) + ",\"options\":{" + options
            + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)
@@ -391,8 +387,7 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
             return {kSuccess, answerObject(nullptr, "list", ",\"calculators\":[" + entries + ']', kSuccess), {}};
         }
         if (first == "--version") {
-            const std::string line = "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
-                                     " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")";
+            const std::string line = LEKARIUM_VERSION_LINE("lekarium-calc");
             return {kSuccess,
                     json ? answerObject(nullptr, "version",
                                         ",\"version\":\"" LEKARIUM_VERSION "\",\"text\":" + json::quoted(line),
@@ -465,11 +460,8 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
         case catalog::Binder::Refusal::GivenTwice:
             return refuse(usage("--" + name + " given twice", commandHelpLine));
         case catalog::Binder::Refusal::BadValue: {
-            const auto& choices = command->choices;
-            const auto choice = std::find_if(choices.begin(), choices.end(),
-                                             [&](const catalog::Choice& c) { return c.name == name; });
             return refuse(usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
-                                    + alternatives(*choice),
+                                    + alternatives(*command->choice(name)),
                                 commandHelpLine));
         }
         }

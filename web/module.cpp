@@ -31,7 +31,6 @@
 #include "failures.h"
 #include "hints.h"
 #include "lekarium_version.h"
-#include "numbers.h"
 
 #include <cfloat>
 #include <exception>
@@ -197,5 +196,5 @@ LK_EXPORT int lk_key(int codepoint, int separator)
 {
     if (codepoint < 0 || (separator != ',' && separator != '.'))
         return 0;
-    return static_cast<int>(calc::keyFilter(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
+    return static_cast<int>(catalog::filteredKey(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
 }

@@ -9,7 +9,7 @@
 //
 //   node --no-experimental-fetch tst_module.js EXAMPLES.json MODULE.js...
 //
-// EXAMPLES.json is what tests/wasm/examples.cpp prints; each MODULE.js is one
+// EXAMPLES.json is what web/test/examples.cpp prints; each MODULE.js is one
 // link form of the module (the factory LekariumCore).
 'use strict';
 
@@ -55,7 +55,7 @@ function setUp(lk, id, options) {
         }
         const choice = calculator.choices.findIndex((ch) => ch.name === name);
         assert.ok(choice >= 0, `${calculator.name}: no field or choice ${name}`);
-        const item = calculator.choices[choice].values.indexOf(value);
+        const item = calculator.choices[choice].items.indexOf(value);
         assert.ok(item >= 0, `${calculator.name}: no item ${value} of ${name}`);
         lk.choice(choice, item);
     }
@@ -189,7 +189,7 @@ function computes(lk) {
     lk.choice(0, 3);
     lk.run();
     const three = outcome(lk);
-    for (const item of [-2, table[mask].choices[0].values.length]) {
+    for (const item of [-2, table[mask].choices[0].items.length]) {
         lk.choice(0, item);
         lk.run();
         assert.deepEqual(outcome(lk), three, `item ${item}`);
