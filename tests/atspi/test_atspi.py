@@ -16,6 +16,8 @@ the bus as a reader's user does:
 - a compute in each window sends the result as a notification that shows
   (what Orca speaks: "object:state-changed:showing" of the role
   "notification"), named by the calculator's box and the result;
+- a value outside its field's plausible range: the hint follows the result in
+  that notification, and describes the field;
 - the need window is a window of its own whose panels are not frames, and
   Escape closes it;
 - Qt's own texts are in Russian: the input field's context menu.
@@ -233,6 +235,19 @@ def main(app_path):
         check("Копировать" in items and "Вставить" in items,
               "the field's menu is in Russian (%r)" % items)
         keys("Escape")
+
+        # A value no cylinder shows: the hint is said after the result, and
+        # the field is described by it.
+        activate(form1)
+        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "очистка"))
+        shown.clear()
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре"), "2200")
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
+        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        hint = "давление 2200 атм — возможно, в psi? Здесь давление в атмосферах"
+        check(announced("Кислород: V кислорода = 88000,00, подсказка: " + hint),
+              "the hint is said after the result (heard %r)" % shown)
+        check(field.description == hint, "the field is described by its hint (%r)" % field.description)
 
         open_tabs(form1, "инфузии, Допамин и детская дозировка")
         burn = box(form1, "Расчет инфузии при ожогах для детей и расчет детской дозы препарата.")

@@ -89,10 +89,10 @@ describe('the page in a screen reader', () => {
             walk(node);
             return found;
         };
-        const [mask] = await ax.of(`#c${byName('laryngeal-mask').id} .result`);
-        assert.deepEqual(words(mask), ['размер', '1', 'V манж. в мл', '2-3']);
-        // Every result on show, start texts and all: texts only.
-        const results = (await ax.of('.calc .result')).filter(Boolean);
+        const mask = await ax.of(`#c${byName('laryngeal-mask').id} .result .panel`);
+        assert.deepEqual(mask.flatMap(words), ['размер', '1', 'V манж. в мл', '2-3']);
+        // Every result label on show, start texts and all: texts only.
+        const results = (await ax.of('.calc .result .panel')).filter(Boolean);
         assert.ok(results.length >= 7, `${results.length} results on show`);
         for (const result of results)
             assert.deepEqual(words(result).filter((w) => w.startsWith('(')), [], words(result).join(' '));
