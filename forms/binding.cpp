@@ -4,6 +4,7 @@
 
 #include "binding.h"
 
+#include "accessibility.h"
 #include "messages.h"
 #include "separator.h"
 #include "widgets/crlabel.h"
@@ -43,6 +44,14 @@ void Bindings::compute(const QAbstractButton* button) const
             showDefaultFailure(*outcome.failure);
         return;
     }
+    // The keyboard focus goes on to the clear button that takes the pressed
+    // button's place (or covers it), before the button is hidden: Qt would
+    // pass the focus on along the tab order, or to the tab bar, and a reader
+    // would say that control first.
+    if (r.clear && r.compute->window()->focusWidget() == r.compute) {
+        r.clear->show();
+        r.clear->setFocus();
+    }
     switch (r.swap) {
     case Binding::Swap::HideComputeFirst:
         r.compute->hide();
@@ -63,14 +72,25 @@ void Bindings::compute(const QAbstractButton* button) const
 void Bindings::clear(const QAbstractButton* button) const
 {
     const Binding& r = row(button, &Binding::clear);
+    const bool focused = r.clear->window()->focusWidget() == r.clear;
     for (QLineEdit* field : r.fields)
         emptyField(field);
     writeLabel(r.label, r.afterClear, r.labelSizing);
+    announceCleared(r.label);
     if (r.swap != Binding::Swap::ComputeStays)
         r.compute->show();
-    r.clear->hide();
+    // The focus goes back to the compute button on show (the temperature's
+    // two share this clear), or into the first field where the row says so.
+    QWidget* focus = nullptr;
     if (r.focusFieldAfterClear && !r.fields.empty())
-        r.fields.front()->setFocus();
+        focus = r.fields.front();
+    else if (focused)
+        for (const auto& other : rows_)
+            if (other.clear == r.clear && !other.compute->isHidden())
+                focus = other.compute;
+    if (focus)
+        focus->setFocus();
+    r.clear->hide();
 }
 
 }  // namespace lekarium

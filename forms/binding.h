@@ -31,9 +31,10 @@ struct Binding {
     QAbstractButton* clear = nullptr;               // none: the calculator has no clear button
     QString afterClear{};                           // what the clear leaves in the label
     // How a successful compute swaps the buttons: the compute button hidden
-    // first or the clear button shown first (the focus goes on to the clear
-    // button only then); or the compute button stays (and a clear button, if
-    // any, is shown).
+    // first or the clear button shown first; or the compute button stays (and
+    // a clear button, if any, is shown over it).  Either way a compute
+    // button that had the keyboard focus gives it to the clear button, and
+    // the clear gives it back.
     enum class Swap { HideComputeFirst, ShowClearFirst, ComputeStays } swap = Swap::HideComputeFirst;
     Sizing labelSizing = Sizing::Kept;              // ToText: the label sizes itself to its text
     bool focusFieldAfterClear = false;              // the clear gives the first field the focus
@@ -52,7 +53,8 @@ public:
     // failure unwinds through Qt's event delivery, which is built without
     // exception support.
     void compute(const QAbstractButton* button) const;
-    // The clear of the first row whose clear button is `button`.
+    // The clear of the first row whose clear button is `button`; the
+    // announcement of a label it empties says so.
     void clear(const QAbstractButton* button) const;
 
 private:
