@@ -299,6 +299,40 @@ public:
     }
 };
 
+// The stack of a tab control's pages, which Qt names a layered pane and Orca
+// says ("layered pane") before every box that the focus enters from outside
+// the page: a pane without a name, as the panels, whose children are the
+// pages in the tabs' order (the stack raises the page on show, which
+// reorders its widget children).
+class StackAccessible : public PaneAccessible {
+public:
+    explicit StackAccessible(QStackedWidget* stack) : PaneAccessible(stack) {}
+
+    int childCount() const override { return stack()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* page = stack()->widget(index);
+        return page ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() && child->object()->isWidgetType()
+                   ? stack()->indexOf(static_cast<QWidget*>(child->object()))
+                   : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QWidget* page = stack()->currentWidget();
+        if (!page)
+            return nullptr;
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(page);
+        return shown && shown->rect().contains(x, y) ? shown : nullptr;
+    }
+
+private:
+    QStackedWidget* stack() const { return static_cast<QStackedWidget*>(widget()); }
+};
+
 // The About page's web address: a link, named by its text, that a reader's
 // "press" opens as a click does.
 class LinkAccessible : public QAccessibleWidget {
@@ -422,12 +456,17 @@ public:
         state.expanded = list()->view()->isVisible();
         return state;
     }
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // Opening its items, and taking the focus, which a reader may give it
+    // (Qt's own list cannot be given the focus from the accessibility bus).
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& name) override
     {
         if (name != showMenuAction() && name != pressAction())
-            return;
-        if (list()->view()->isVisible())
+            QAccessibleWidget::doAction(name);
+        else if (list()->view()->isVisible())
             list()->hidePopup();
         else
             list()->showPopup();
@@ -489,10 +528,9 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new AnnouncerAccessible(announcer);
     if (object->isWidgetType() && programWindow(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    // The pages of a tab control lie in a stack, which Qt names a layered
-    // pane and Orca says ("layered pane") before every box that the focus
-    // enters from outside the page: a pane without a name, as the panels.
-    if (object->isWidgetType() && (plainFrame(object) || qobject_cast<QStackedWidget*>(object)))
+    if (auto* stack = qobject_cast<QStackedWidget*>(object))
+        return new StackAccessible(stack);
+    if (object->isWidgetType() && plainFrame(object))
         return new PaneAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

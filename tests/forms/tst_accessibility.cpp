@@ -400,10 +400,20 @@ void Accessibility::noLayeredPanes()
     for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2)})
         for (QAccessibleInterface* iface : walk(w)) {
             QVERIFY2(iface->role() != QAccessible::LayeredPane, qPrintable(iface->object()->objectName()));
-            if (qobject_cast<QStackedWidget*>(iface->object())) {
+            if (auto* stack = qobject_cast<QStackedWidget*>(iface->object())) {
                 ++stacks;
                 QCOMPARE(iface->role(), QAccessible::Pane);
                 QCOMPARE(name(iface), QString());
+                // Its pages in the tabs' order, whichever is shown (the stack
+                // raises the page it shows): a reader keeps what it learnt.
+                for (int shown = stack->count() - 1; shown >= 0; --shown) {
+                    stack->setCurrentIndex(shown);
+                    QCOMPARE(iface->childCount(), stack->count());
+                    for (int k = 0; k < stack->count(); ++k) {
+                        QCOMPARE(iface->child(k)->object(), stack->widget(k));
+                        QCOMPARE(iface->indexOfChild(iface->child(k)), k);
+                    }
+                }
             }
         }
     QCOMPARE(stacks, 2);   // the tabs and the sheets
