@@ -5,6 +5,7 @@
 // Renders every tab, every sheet and the physiological-need window to PNG
 // files, for the README:  lekarium-screenshots DIR   (QT_QPA_PLATFORM=offscreen)
 #include "application.h"
+#include "catalog.h"
 #include "lekarium.h"
 #include "messages.h"
 #include "ofp.h"
@@ -58,7 +59,9 @@ int main(int argc, char** argv)
     }
     form2.show();
     save(&form2, "form2");
-    auto box = lekarium::makeFailureBox(QStringLiteral("Че считать?! Цифры где?"));
+    // The temperature's own message, and the child dose's default failure display.
+    const catalog::Calculator& temperature = catalog::calculator(catalog::Id::Temperature);
+    auto box = lekarium::makeFailureBox(QString::fromStdString(temperature.failureMessage));
     box->show();
     save(box.get(), "message");
     auto stop = lekarium::makeDefaultFailureBox(QStringLiteral("'' is not a valid floating point value."));

@@ -5,6 +5,7 @@
 #include "catalog.h"
 
 #include "entries.h"
+#include "numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,12 @@ Outcome Calculator::run(const Inputs& in) const
 std::string Calculator::messageFor(const calc::FloatError& failure) const
 {
     return defaultDisplay() ? calc::defaultFailureText(failure.message()) : failureMessage;
+}
+
+bool Calculator::isVerdict(const Outcome& outcome) const
+{
+    return outcome.message.empty()
+           && std::find(verdicts.begin(), verdicts.end(), outcome.label) != verdicts.end();
 }
 
 const Field* Calculator::field(std::string_view name) const
@@ -120,6 +127,11 @@ std::vector<std::string> failureMessages()
         if (!c.defaultDisplay() && std::find(all.begin(), all.end(), c.failureMessage) == all.end())
             all.push_back(c.failureMessage);
     return all;
+}
+
+char32_t filteredKey(char32_t key, char separator)
+{
+    return calc::keyFilter(key, separator);
 }
 
 namespace entries {

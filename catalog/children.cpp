@@ -23,6 +23,12 @@ Field age(std::string caption, Range bedside)
 {
     return {.name = "age", .caption = std::move(caption), .unit = "лет", .bedside = bedside};
 }
+// A field of the window that takes any character as typed.
+Field anyCharacter(Field field)
+{
+    field.anyCharacter = true;
+    return field;
+}
 Field mass(std::string name, std::string caption)
 {
     return {.name = std::move(name), .caption = std::move(caption), .unit = "кг", .bedside = {2, 60, 1}};
@@ -39,6 +45,7 @@ std::vector<Calculator> childrenSheet()
          .fields = {age("возраст", {1, 8, 2})},
          .failureMessage = std::string(a::kChildMass1to8Failure),
          .buttons = kCompute,
+         .verdicts = {std::string(a::kChildMassOver8), std::string(a::kChildMassUnder1)},
          .examples = {shows({{"age", "1"}}, "масса тела = 11,0"),
                       shows({{"age", "8"}}, "масса тела = 25,0"),
                       shows({{"age", "2,25"}}, "масса тела = 13,5"),
@@ -47,13 +54,13 @@ std::vector<Calculator> childrenSheet()
                       shows({{"age", "0"}}, "не, тут другая формула"),
                       fails({}, "", "не оставляйте пустые поля!")},
          .work = [](const Inputs& in, Outcome& out) { out.write(a::childMass1to8(in.field(0), in.separator)); }},
-        // Its field takes any character.
         {.id = Id::ChildMass8to13,
          .name = "child-mass-8-13",
          .place = box("масса тела у детей 8-13 лет"),
-         .fields = {age("возраст", {8, 13, 2})},
+         .fields = {anyCharacter(age("возраст", {8, 13, 2}))},
          .failureMessage = std::string(a::kChildMass8to13Failure),
          .buttons = kCompute,
+         .verdicts = {std::string(a::kChildMassWrongAge)},
          .examples = {shows({{"age", "8"}}, "масса ребенка 24,0"),
                       shows({{"age", "13"}}, "масса ребенка 39,0"),
                       shows({{"age", "10,5"}}, "масса ребенка 31,5"),
@@ -61,12 +68,14 @@ std::vector<Calculator> childrenSheet()
                       shows({{"age", "13,1"}}, "неправильный возраст!"),
                       fails({{"age", "10.5"}}, "", "не оставляйте пустыми поля ввода!")},
          .work = [](const Inputs& in, Outcome& out) { out.write(a::childMass8to13(in.field(0), in.separator)); }},
-        // The body-surface labels append their result to the text they hold.
+        // The body-surface labels append their result to the text they hold,
+        // which a clear sets to a prompt of its own.
         {.id = Id::ChildSurfaceMass,
          .name = "child-surface-mass",
          .place = box("по массе", surface),
          .fields = {mass("mass", "масса")},
          .startText = std::string(a::kSurfacePromptAtStart),
+         .clearText = std::string(a::kSurfaceByMassPromptAfterClear),
          .failureMessage = std::string(a::kChildSurfaceByMassFailure),
          .buttons = kCompute,
          .examples = {shows({{"mass", "10"}}, "S = 0,5 кв м."),
@@ -80,6 +89,7 @@ std::vector<Calculator> childrenSheet()
          .place = box("по возрасту", surface),
          .fields = {age("года", {0, 17, 2})},
          .startText = std::string(a::kSurfacePromptAtStart),
+         .clearText = std::string(a::kSurfaceByAgePromptAfterClear),
          .failureMessage = std::string(a::kChildSurfaceByAgeFailure),
          .buttons = kCompute,
          .examples = {shows({{"age", "5"}}, "S = 0,7 кв.м"),

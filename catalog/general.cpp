@@ -55,6 +55,7 @@ std::vector<Calculator> generalTab()
          .fields = {{.name = "percent", .caption = "% р-ра.", .unit = "%", .bedside = {0.1, 40, 2}},
                     {.name = "volume", .caption = "объем в мл", .unit = "мл", .bedside = {1, 500, 0}}},
          .startText = std::string(calc::solution::kMilligramsStartText),
+         .clearText = std::string(calc::solution::kPrompt),
          .failureMessage = std::string(calc::solution::kMilligramsFailureMessage),
          .buttons = kCompute,
          .examples = {shows({{"percent", "5"}, {"volume", "10"}}, "количество мг= 500,00"),

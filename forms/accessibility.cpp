@@ -559,13 +559,6 @@ AnnouncementListener setAnnouncementListener(AnnouncementListener replacement)
     return std::exchange(listener(), std::move(replacement));
 }
 
-QString announcementOf(const QWidget* label)
-{
-    const auto* result = qobject_cast<const CrLabel*>(label);
-    const QString text = result ? result->text().simplified() : QString();
-    return text.isEmpty() ? QString() : announcement(label->window(), owningBox(label), {text});
-}
-
 void announceCleared(QWidget* label)
 {
     auto* result = qobject_cast<CrLabel*>(label);

@@ -62,10 +62,6 @@ void prepareAccessibility(QWidget* window);
 using AnnouncementListener = std::function<void(const QString& text)>;
 AnnouncementListener setAnnouncementListener(AnnouncementListener listener);
 
-// The text that a write of `label` would announce (empty: nothing), as
-// prepareAccessibility's announcements build it.
-QString announcementOf(const QWidget* label);
-
 // Tells screen readers that the write of `label` just made is a clear: an
 // empty label is then announced as "очищено" (a prompt is announced as any
 // text is).

@@ -5,21 +5,18 @@
 #include "lekarium.h"
 
 #include "accessibility.h"
-#include "numbers.h"
 #include "ofp.h"
-#include "separator.h"
 #include "ui_about.h"
 #include "ui_adults.h"
 #include "ui_children.h"
 #include "ui_general.h"
 #include "ui_infusions.h"
 #include "ui_lekarium.h"
-#include "widgets/keypress.h"
-#include "widgets/labelededit.h"
+#include "windowtexts.h"
 #include "window.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
@@ -38,13 +35,19 @@ TForm1::TForm1(QWidget* parent)
     infusions->setupUi(ui->TabSheet8);
     about->setupUi(ui->TabSheet10);
 
+    bindGeneralTab();
+    bindAdultsSheet();
+    bindChildrenSheet();
+    bindInfusionsTab();
+    bindings_.showTexts();
+    showWindowTexts();
+
     // Opens at its design place.
-    lekarium::prepareWindow(this, {555, 402});
+    lekarium::prepareWindow(this, {555, 402}, bindings_);
     move(258, 136);
 
-    attachKeyFilters();
+    bindings_.connect(this);
     connectGeneralTab();
-    connectAdultsSheet();
     connectChildrenSheet();
     connectInfusionsTab();
     connectAboutTab();
@@ -52,32 +55,14 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::attachKeyFilters()
+// The texts that are no calculator's: the caption and the About tab.
+void TForm1::showWindowTexts()
 {
-    auto* edits = new lekarium::KeyPressHook(
-        [this](QLineEdit* field, char32_t& key) { Edit1KeyPress(field, key); }, this);
-    auto* labeled = new lekarium::KeyPressHook(
-        [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
-    // Every input field by its kind, but a field that its layout marks as
-    // taking any character.
-    for (auto* field : findChildren<QLineEdit*>()) {
-        if (!lekarium::takesKeyFilter(field))
-            continue;
-        if (qobject_cast<lekarium::LabeledEdit*>(field))
-            labeled->attach(field);
-        else
-            edits->attach(field);
-    }
-}
-
-void TForm1::Edit1KeyPress(QLineEdit*, char32_t& key)
-{
-    key = calc::keyFilter(key, lekarium::decimalSeparator());
-}
-
-void TForm1::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
-{
-    key = calc::keyFilter(key, lekarium::decimalSeparator());
+    const catalog::WindowTexts& texts = catalog::windowTexts();
+    setWindowTitle(lekarium::shown(texts.caption));
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet10), lekarium::shown(texts.aboutTab));
+    about->Memo1->setPlainText(lekarium::shown(texts.aboutText));
+    about->StaticText1->setText(lekarium::shown(texts.siteInvitation));
 }
 
 // Closing the main window ends the program, also while Form2 is shown.

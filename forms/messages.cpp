@@ -4,7 +4,9 @@
 
 #include "messages.h"
 
+#include "failures.h"
 #include "numbers.h"
+#include "windowtexts.h"
 #include "x87.h"
 
 #include <QCoreApplication>
@@ -40,10 +42,15 @@ std::unique_ptr<QMessageBox> makeFailureBox(const QString& text)
 
 namespace {
 // What the English text of the default failure display means, in Russian,
-// for a reader to add to it; empty for a text it does not know.
+// for a reader to add to it (the failure table's meaning of the kind that
+// shows that text); empty for a text it does not know.
 QString russianMeaning(const QString& text)
 {
     using calc::FailureKind;
+    const auto meaning = [](FailureKind kind) {
+        return QString::fromUtf8(catalog::failure(kind).meaning.data(),
+                                 qsizetype(catalog::failure(kind).meaning.size()));
+    };
     const auto shown = [](FailureKind kind) {
         return QString::fromStdString(calc::defaultFailureText(calc::FloatError(kind).message()));
     };
@@ -51,13 +58,11 @@ QString russianMeaning(const QString& text)
         calc::defaultFailureText(calc::FloatError::invalidNumberText(std::string()).message()));
     const QString afterQuotes = invalid.mid(2);   // " is not a valid floating point value."
     if (text.startsWith(QLatin1Char('\'')) && text.endsWith(afterQuotes))
-        return QStringLiteral("Ошибка: в поле не число.");
-    if (text == shown(FailureKind::DivisionByZero))
-        return QStringLiteral("Ошибка: деление на ноль.");
-    if (text == shown(FailureKind::InvalidOperation))
-        return QStringLiteral("Ошибка: недопустимая операция с числами.");
-    if (text == shown(FailureKind::Overflow))
-        return QStringLiteral("Ошибка: слишком большое число.");
+        return meaning(FailureKind::InvalidNumberText);
+    for (const FailureKind kind :
+         {FailureKind::DivisionByZero, FailureKind::InvalidOperation, FailureKind::Overflow})
+        if (text == shown(kind))
+            return meaning(kind);
     return {};
 }
 }  // namespace
@@ -141,7 +146,7 @@ QString applicationTitle()
 {
     const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                       : QString();
-    return QString::fromStdString(calc::applicationTitle(path.toStdString()));
+    return QString::fromStdString(catalog::applicationTitle(path.toStdString()));
 }
 
 }  // namespace lekarium

@@ -5,9 +5,12 @@
 #include "window.h"
 
 #include "accessibility.h"
+#include "binding.h"
 #include "captions.h"
 #include "keyboard.h"
 #include "onscreen.h"
+#include "separator.h"
+#include "widgets/keypress.h"
 
 #include <QLineEdit>
 #include <QSize>
@@ -16,7 +19,7 @@
 
 namespace lekarium {
 
-void prepareWindow(QWidget* window, QSize size)
+void prepareWindow(QWidget* window, QSize size, const Bindings& bindings)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -32,6 +35,14 @@ void prepareWindow(QWidget* window, QSize size)
     // it says ("5", 40000 blanks, "x" would read as 5).
     for (auto* field : window->findChildren<QLineEdit*>())
         field->setMaxLength(std::numeric_limits<int>::max());
+
+    // A typed character goes through the key filter, with the separator in
+    // force when it is typed.
+    auto* keys = new KeyPressHook(
+        [](QLineEdit*, char32_t& key) { key = catalog::filteredKey(key, decimalSeparator()); }, window);
+    for (auto* field : window->findChildren<QLineEdit*>())
+        if (!bindings.takesAnyCharacter(field))
+            keys->attach(field);
 }
 
 }  // namespace lekarium

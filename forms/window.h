@@ -6,11 +6,13 @@
 // with a minimise button but no maximise, caption labels fitted to the
 // substituted font (captions.h), what screen readers are told
 // (accessibility.h), Enter on push buttons (keyboard.h), the move onto the
-// screen when first shown (onscreen.h), and input fields without a limit of
-// length.
+// screen when first shown (onscreen.h), input fields without a limit of
+// length, and the key filter on every input field but one that the table
+// says takes any character.
 //
 //   ui->setupUi(this);                   // after installAccessibility()
-//   lekarium::prepareWindow(this, {294, 115});
+//   bindings_.add(...);  bindings_.showTexts();
+//   lekarium::prepareWindow(this, {294, 115}, bindings_);
 #pragma once
 
 class QSize;
@@ -18,8 +20,11 @@ class QWidget;
 
 namespace lekarium {
 
-// Called by each window once its controls exist and their fonts are set
-// (fitting the captions measures their texts).
-void prepareWindow(QWidget* window, QSize size);
+class Bindings;
+
+// Called by each window once its controls exist and show their texts and
+// fonts (fitting the captions measures their texts); `bindings` are the
+// window's binding rows.
+void prepareWindow(QWidget* window, QSize size, const Bindings& bindings);
 
 }  // namespace lekarium

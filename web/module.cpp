@@ -23,7 +23,7 @@
 // them.
 
 #include "catalog.h"
-#include "numbers.h"
+#include "failures.h"
 
 #include <cfloat>
 #include <exception>
@@ -57,13 +57,8 @@ const char* failureName(const catalog::Outcome& outcome)
 {
     if (!outcome.failure)
         return "";
-    switch (outcome.failure->kind()) {
-    case calc::FailureKind::InvalidNumberText: return "invalid-number";
-    case calc::FailureKind::DivisionByZero: return "division-by-zero";
-    case calc::FailureKind::InvalidOperation: return "invalid-operation";
-    case calc::FailureKind::Overflow: return "overflow";
-    }
-    return "";
+    // The names are NUL-terminated string literals in the table.
+    return catalog::failure(outcome.failure->kind()).name.data();
 }
 
 }  // namespace
@@ -164,5 +159,5 @@ LK_EXPORT int lk_key(int codepoint, int separator)
 {
     if (codepoint < 0 || (separator != ',' && separator != '.'))
         return 0;
-    return static_cast<int>(calc::keyFilter(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
+    return static_cast<int>(catalog::filteredKey(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
 }

@@ -7,8 +7,11 @@
 // order.
 #include "airway.h"
 #include "catalog.h"
+#include "failures.h"
 #include "infusions.h"
+#include "windowtexts.h"
 
+#include <QSet>
 #include <QTest>
 
 using catalog::Binder;
@@ -31,6 +34,9 @@ private slots:
     void appendingCalculatorReadsLabel();
     void tableInWindowOrder();
     void bedsideRangesHoldTheExamples();
+    void applicationTitle_data();
+    void applicationTitle();
+    void failureKindsNamedOnce();
 };
 
 void Catalog::binderRefuses_data()
@@ -174,9 +180,9 @@ void Catalog::tableInWindowOrder()
     QVERIFY(listed.contains("введите цифры плиз!"));   // the two gas cylinders share it
     QVERIFY(catalog::calculator(Id::ChildDose).failureMessage.empty());
     // A list names exactly the rows of the table it picks from.
-    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::kMaskCount);
-    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::kTubeCount);
-    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), calc::dopamine::kRangeCount);
+    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::maskCount());
+    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::tubeCount());
+    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), int(std::size(calc::dopamine::kRanges)));
 }
 
 // Every field has a bedside range that a doctor's typing fits, and the first
@@ -203,6 +209,46 @@ void Catalog::bedsideRangesHoldTheExamples()
                          qPrintable(q(c.name + " --" + name + "=" + text)));
             }
     }
+}
+
+// The message boxes' title, from the program file's name.
+void Catalog::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lekarium.exe") << "C:\\Program Files\\lekarium.exe" << "lekarium";
+    QTest::newRow("LEKARIUM.EXE") << "C:\\LEKARIUM.EXE" << "Lekarium";
+    QTest::newRow("Linux path") << "/usr/bin/lekarium" << "lekarium";
+    QTest::newRow("cut at first full stop") << "/opt/Lek.Arium.bin" << "Lek";
+}
+
+void Catalog::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(q(catalog::applicationTitle(path.toStdString())), title);
+}
+
+// Every face gives a kind by its name in the table, and reads it back: one
+// row per kind, in the kinds' order, no two rows with one name or meaning.
+void Catalog::failureKindsNamedOnce()
+{
+    using calc::FailureKind;
+    const auto rows = catalog::failures();
+    QCOMPARE(rows.size(), std::size_t(4));
+    QSet<QString> names, meanings;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto kind = FailureKind(k);
+        QCOMPARE(int(rows[k].kind), int(k));
+        QCOMPARE(&catalog::failure(kind), &rows[k]);
+        QVERIFY(catalog::failureKindNamed(rows[k].name) == kind);
+        names << QString::fromUtf8(rows[k].name.data(), rows[k].name.size());
+        meanings << QString::fromUtf8(rows[k].meaning.data(), rows[k].meaning.size());
+    }
+    QCOMPARE(names, (QSet<QString>{"invalid-number-text", "division-by-zero", "invalid-operation", "overflow"}));
+    QCOMPARE(meanings.size(), qsizetype(rows.size()));
+    QVERIFY(!catalog::failureKindNamed("invalid-number"));
+    QVERIFY(!catalog::failureKindNamed(""));
 }
 
 QTEST_APPLESS_MAIN(Catalog)
