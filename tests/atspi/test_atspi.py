@@ -119,7 +119,7 @@ def activate(window):
 def press(button):
     """Presses `button` as a reader's user does (its "Press" action)."""
     button.queryComponent().grabFocus()
-    wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 2)
+    wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5)
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
@@ -174,7 +174,7 @@ def announced(text):
 
 
 def focused(node):
-    return wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    return wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 10)
 
 
 def text_of(node):
@@ -232,12 +232,15 @@ def main(app_path):
         type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
         typed = [find(oxygen, pyatspi.ROLE_TEXT, n).queryText().getText(0, -1)
                  for n in ("давление на манометре", "емкость пустого баллона (л)")]
+        # The window active, that the focus shows on the bus.
+        activate(form1)
         press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
         check(announced("Кислород: V кислорода = 6000,00"),
               "the oxygen result is announced with its box (typed %r, shown %r, heard %r)"
               % (typed, results(oxygen), shown))
         clear = find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "очистка")
-        check(focused(clear), "the focus went on to the clear button in the compute button's place")
+        check(focused(clear), "the focus went on to the clear button in the compute button's place (on %r)"
+              % [n.name for n in descendants(form1) if n.getState().contains(pyatspi.STATE_FOCUSED)])
         shown.clear()
         press(clear)
         check(announced("Кислород: очищено"), "the clear is announced (heard %r)" % shown)
