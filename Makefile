@@ -263,7 +263,7 @@ web-test-deps: deps
 WEB_TEST_ENV := LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) LEKARIUM_WEB_CORE_DIR=$(CURDIR)/$(WEB_CORE_DIR)
 
 test-web: web web-test-deps
-	cd web/test && $(WEB_TEST_ENV) node --test web.test.mjs update.test.mjs
+	cd web/test && $(WEB_TEST_ENV) LEKARIUM_CALC=$(CURDIR)/$(BUILD_DIR)/tools/lekarium-calc node --test web.test.mjs update.test.mjs hints.test.mjs
 
 # web/README.server's recipes, taken out of it, on Debian's nginx and Apache:
 # each started as a process of its own on 127.0.0.1 with a configuration in a

@@ -47,6 +47,14 @@ const Choice* Calculator::choice(std::string_view name) const
     return c == choices.end() ? nullptr : &*c;
 }
 
+const Plausible* Field::plausibleFor(int item) const
+{
+    for (const auto& p : plausible)
+        if (p.item < 0 || p.item == item)
+            return &p;
+    return nullptr;
+}
+
 int Choice::find(std::string_view value) const
 {
     for (std::size_t k = 0; k < items.size(); ++k)

@@ -61,9 +61,35 @@ struct Range {
     int decimals = 0;
 };
 
+// A value typed in another unit than the field's: a value outside the
+// field's plausible range that lies in [lo, hi] was likely typed in `unit`
+// ("в сантиметрах").
+struct Slip {
+    double lo = 0, hi = 0;
+    std::string unit;
+};
+
+// What a living patient of the calculator's own population, or a real
+// device, can have in a field, wide enough that no real patient lies outside:
+// a value outside is flagged by a hint (hints.h), never refused.  `source`
+// says where the bounds come from; `noun` and `unit` name the quantity in the
+// hint ("рост", "м"), `inUnit` names its unit as the hint says it ("в метрах").
+// `item` >= 0: only while the calculator's first choice has that item (the
+// temperature's field is in °F or in °C by its direction).
+struct Plausible {
+    double lo = 0, hi = 0;
+    std::string noun;
+    std::string unit = {};
+    std::string inUnit = {};
+    std::string source = {};
+    std::vector<Slip> slips = {};
+    int item = -1;
+};
+
 // One input field: its option name, the caption the window shows next to it
 // (exactly, unit and all: "рост (см)"), the unit of the quantity ("см"; empty
-// when it has none) and its bedside range.  `anyCharacter`: the window's field
+// when it has none), its bedside range (what the benchmarks type) and its
+// plausible ranges (what the hints check).  `anyCharacter`: the window's field
 // has no key filter and keeps every character as typed, so that a full stop
 // typed there stays a full stop (in the other fields a full stop or a comma
 // becomes the decimal separator in force).
@@ -73,6 +99,11 @@ struct Field {
     std::string unit = {};
     Range bedside = {};
     bool anyCharacter = false;
+    std::vector<Plausible> plausible = {};
+
+    // The plausible range in force while the first choice has `item`; null
+    // when there is none.
+    const Plausible* plausibleFor(int item) const;
 };
 
 // One item of a choice: its option value and the window's text for it.  The

@@ -6,6 +6,7 @@
 // physiological-need window.
 #include "entries.h"
 #include "fluidneed.h"
+#include "plausible.h"
 #include "infusions.h"
 
 namespace catalog::entries {
@@ -52,9 +53,19 @@ std::vector<Calculator> infusionsTab()
         {.id = Id::Dopamine,
          .name = "dopamine",
          .place = box("Допамин"),
-         .fields = {{.name = "mass", .caption = "масса тела (кг):", .unit = "кг", .bedside = {3, 120, 1}},
-                    {.name = "ampoule", .caption = "мг в ампуле:", .unit = "мг", .bedside = {40, 400, 0}},
-                    {.name = "solvent", .caption = "к-во растворителя (мл):", .unit = "мл", .bedside = {10, 500, 0}}},
+         .fields = {{.name = "mass", .caption = "масса тела (кг):", .unit = "кг", .bedside = {3, 120, 1},
+                     .plausible = {plausible::anyMass()}},
+                    {.name = "ampoule", .caption = "мг в ампуле:", .unit = "мг", .bedside = {40, 400, 0},
+                     .plausible = {{.lo = 10, .hi = 1000, .noun = "допамин", .unit = "мг",
+                                    .inUnit = "в миллиграммах",
+                                    .source = "от ампулы 0,5 % раствора по 5 мл (25 мг) до флакона готового "
+                                              "раствора (до 800 мг); пределы с запасом",
+                                    .slips = {{0.01, 1, "в граммах"}, {10000, 1000000, "в микрограммах"}}}}},
+                    {.name = "solvent", .caption = "к-во растворителя (мл):", .unit = "мл", .bedside = {10, 500, 0},
+                     .plausible = {{.lo = 1, .hi = 1000, .noun = "растворитель", .unit = "мл",
+                                    .inUnit = "в миллилитрах",
+                                    .source = "от шприца на 1 мл до флакона на 1000 мл",
+                                    .slips = {{0.01, 1, "в литрах"}}}}}},
          .choices = {{.name = "range", .items = ranges()}},
          .failureMessage = dopamineFailure,
          .buttons = {.compute = "Расчет"},
@@ -83,9 +94,18 @@ std::vector<Calculator> infusionsTab()
         {.id = Id::Burn,
          .name = "burn",
          .place = box(kBurnAndDose),
-         .fields = {{.name = "need", .caption = "ОФП (мл)", .unit = "мл/кг/сут", .bedside = {60, 150, 0}},
-                    {.name = "mass", .caption = "масса тела", .unit = "кг", .bedside = {5, 100, 1}},
-                    {.name = "area", .caption = "% ожога", .unit = "%", .bedside = {1, 90, 0}}},
+         .fields = {{.name = "need", .caption = "ОФП (мл)", .unit = "мл/кг/сут", .bedside = {60, 150, 0},
+                     .plausible = {{.lo = 20, .hi = 200, .noun = "ОФП", .unit = "мл/кг/сут",
+                                    .inUnit = "в мл/кг/сут",
+                                    .source = "физиологическая потребность от взрослых и подростков (около 30 "
+                                              "мл/кг/сут) до недоношенных новорожденных (150–200 мл/кг/сут)",
+                                    .slips = {{200, 20000, "в мл/сут"}}}}},
+                    {.name = "mass", .caption = "масса тела", .unit = "кг", .bedside = {5, 100, 1},
+                     .plausible = {plausible::childMass()}},
+                    {.name = "area", .caption = "% ожога", .unit = "%", .bedside = {1, 90, 0},
+                     .plausible = {{.lo = 0, .hi = 100, .noun = "площадь ожога", .unit = "%",
+                                    .inUnit = "в процентах поверхности тела",
+                                    .source = "доля поверхности тела: не больше 100 %"}}}},
          .failureMessage = std::string(calc::burn::kFailureMessage),
          .buttons = {.compute = "расчет", .clear = "очистить"},
          .opensWindow = Id::FluidNeed,
@@ -100,8 +120,12 @@ std::vector<Calculator> infusionsTab()
         {.id = Id::ChildDose,
          .name = "child-dose",
          .place = box(kBurnAndDose),
-         .fields = {{.name = "dose", .caption = "взрослая доза", .bedside = {1, 1000, 1}},
-                    {.name = "age", .caption = "возраст ребенка", .unit = "лет", .bedside = {0, 17, 2}}},
+         .fields = {{.name = "dose", .caption = "взрослая доза", .bedside = {1, 1000, 1},
+                     .plausible = {{.lo = 0.001, .hi = 1e7, .noun = "доза",
+                                    .source = "доза взрослого в любых единицах: от микрограммов до миллионов "
+                                              "единиц (бензилпенициллин)"}}},
+                    {.name = "age", .caption = "возраст ребенка", .unit = "лет", .bedside = {0, 17, 2},
+                     .plausible = {plausible::childAge(0, 18, "ребенок: от рождения до 18 лет")}}},
          .buttons = {.compute = "пересчитать дозу", .clear = "очистить"},
          .examples = {shows({{"dose", "100"}, {"age", "12"}}, "доза препарата для ребенка= 50"),
                       shows({{"dose", "500"}, {"age", "6"}}, "доза препарата для ребенка= 167"),
@@ -115,7 +139,8 @@ std::vector<Calculator> infusionsTab()
         {.id = Id::FluidNeed,
          .name = "fluid-need",
          .place = {.tab = "ОПРЕДЕЛЕНИЕ ОФП"},
-         .fields = {{.name = "mass", .caption = "Масса тела", .unit = "кг", .bedside = {1, 80, 1}}},
+         .fields = {{.name = "mass", .caption = "Масса тела", .unit = "кг", .bedside = {1, 80, 1},
+                     .plausible = {plausible::anyMass()}}},
          .startText = std::string(calc::fluidneed::kPrompt),
          .focusAfterClear = true,
          .failureMessage = std::string(calc::fluidneed::kFailureMessage),

@@ -240,6 +240,9 @@ private:
                 boxes << box;
             if (!text.isEmpty() && !texts[box].contains(text))
                 texts[box] << text;
+            // The hints after the result they came with.
+            for (const QString& hint : label->hints())
+                texts[box] << QStringLiteral("подсказка: ") + hint;
         }
         for (const QGroupBox* box : boxes) {
             if (const QComboBox* list = lookUpList(box))

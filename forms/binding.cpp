@@ -5,6 +5,8 @@
 #include "binding.h"
 
 #include "accessibility.h"
+#include "hints.h"
+#include "lekarium_version.h"
 #include "messages.h"
 #include "separator.h"
 #include "widgets/crlabel.h"
@@ -20,6 +22,33 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
+
+namespace {
+
+// A field whose value no patient could have: a frame, and the hint as its
+// tooltip and accessible description in place of its own, which come back
+// with the mark's removal.  Nothing moves; an unmarked field is left exactly
+// as it was drawn.
+const char* const kMarked = "lekariumMarked";
+const char* const kOwnToolTip = "lekariumOwnToolTip";
+const char* const kOwnDescription = "lekariumOwnDescription";
+
+void mark(QLineEdit* field, const QString& hint)
+{
+    const bool marked = field->property(kMarked).toBool();
+    if (marked ? field->toolTip() == hint : hint.isEmpty())
+        return;   // as it is already
+    if (!marked) {
+        field->setProperty(kOwnToolTip, field->toolTip());
+        field->setProperty(kOwnDescription, field->accessibleDescription());
+    }
+    field->setProperty(kMarked, !hint.isEmpty());
+    field->setStyleSheet(hint.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+    field->setToolTip(hint.isEmpty() ? field->property(kOwnToolTip).toString() : hint);
+    field->setAccessibleDescription(hint.isEmpty() ? field->property(kOwnDescription).toString() : hint);
+}
+
+}  // namespace
 
 namespace lekarium {
 
@@ -163,6 +192,15 @@ void Bindings::compute(const Binding& r) const
     in.label = r.label->caption().toStdString();
 
     const catalog::Outcome outcome = calculator.run(in);
+    const std::vector<catalog::Hint> hints = catalog::hints(calculator, in);
+    std::vector<QString> marks(r.fields.size());
+    QStringList said;
+    for (const auto& h : hints) {
+        marks[h.field] = shown(h.text);
+        said << marks[h.field];
+    }
+    for (std::size_t k = 0; k < r.fields.size(); ++k)
+        mark(r.fields[k], marks[k]);
     if (outcome.written) {
         // One line for each of the labels, the last taking the rest.
         std::vector<CrLabel*> labels{r.label};
@@ -172,6 +210,12 @@ void Bindings::compute(const Binding& r) const
             const qsizetype cut = k + 1 == labels.size() ? -1 : text.indexOf(QChar('\r'));
             writeLabel(labels[k], cut < 0 ? text : text.left(cut), r.labelSizing);
             text = cut < 0 ? QString() : text.mid(cut + 1);
+        }
+        // Each label copies the whole result with its data; the first says the hints.
+        if (!outcome.failure) {
+            const QString record = shown(catalog::record(calculator, in, outcome.label, hints, LEKARIUM_VERSION));
+            for (CrLabel* label : labels)
+                label->setRecord(record, label == r.label ? said : QStringList());
         }
     }
     if (outcome.failure) {
@@ -210,8 +254,10 @@ void Bindings::clear(const Binding& r) const
 {
     const catalog::Calculator& calculator = catalog::calculator(r.calculator);
     const bool focused = r.clear->window()->focusWidget() == r.clear;
-    for (QLineEdit* field : r.fields)
+    for (QLineEdit* field : r.fields) {
         emptyField(field);
+        mark(field, {});
+    }
     writeLabel(r.label, shown(calculator.afterClear()), r.labelSizing);
     announceCleared(r.label);
     if (r.swap != Binding::Swap::ComputeStays)

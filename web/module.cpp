@@ -15,6 +15,11 @@
 //   lk_run()                computes; nothing is thrown out of the module
 //   lk_out_*()              what the window would show afterwards
 //   lk_key(c, separator)    the input fields' key filter
+//   lk_hint_count(), lk_hint_field(i), lk_hint_text(i)
+//                           the hints of the last run (catalog/hints.h): the
+//                           field each names (reading order) and its text
+//   lk_record()             the last run's record, the line a doctor pastes
+//                           into a patient's record ("Копировать с данными")
 //
 // One compute is set up at a time; the texts that lk_out_label and
 // lk_out_message return stay valid until the next lk_begin or lk_run.
@@ -24,6 +29,8 @@
 
 #include "catalog.h"
 #include "failures.h"
+#include "hints.h"
+#include "lekarium_version.h"
 
 #include <cfloat>
 #include <exception>
@@ -45,6 +52,8 @@ struct Compute {
     const catalog::Calculator* calculator = nullptr;
     catalog::Inputs inputs;
     catalog::Outcome outcome;
+    std::vector<catalog::Hint> hints;
+    std::string record;
 };
 
 Compute& current()
@@ -119,6 +128,10 @@ LK_EXPORT void lk_run(void)
         return;
     try {
         c.outcome = c.calculator->run(c.inputs);
+        c.hints = catalog::hints(*c.calculator, c.inputs);
+        c.record = c.outcome.message.empty()
+                       ? catalog::record(*c.calculator, c.inputs, c.outcome.label, c.hints, LEKARIUM_VERSION)
+                       : std::string();
     } catch (const std::exception& e) {
         // Not a failure of the formulas (out of memory on a huge paste): the
         // label stays as it was and the page shows what went wrong.
@@ -153,6 +166,30 @@ LK_EXPORT int lk_out_default_display(void)
 {
     const Compute& c = current();
     return c.calculator && c.calculator->defaultDisplay() && !c.outcome.message.empty() ? 1 : 0;
+}
+
+LK_EXPORT int lk_hint_count(void)
+{
+    return static_cast<int>(current().hints.size());
+}
+
+LK_EXPORT int lk_hint_field(int i)
+{
+    const auto& hints = current().hints;
+    return i >= 0 && static_cast<std::size_t>(i) < hints.size() ? static_cast<int>(hints[static_cast<std::size_t>(i)].field)
+                                                               : -1;
+}
+
+LK_EXPORT const char* lk_hint_text(int i)
+{
+    const auto& hints = current().hints;
+    return i >= 0 && static_cast<std::size_t>(i) < hints.size() ? hints[static_cast<std::size_t>(i)].text.c_str() : "";
+}
+
+// Empty after a failure: no result to record.
+LK_EXPORT const char* lk_record(void)
+{
+    return current().record.c_str();
 }
 
 LK_EXPORT int lk_key(int codepoint, int separator)

@@ -19,6 +19,8 @@ the bus as a reader's user does:
   "notification"), named by the calculator's box (the need window: its
   title) and the result, and gives the focus to the clear button in the
   compute button's place; the clear is announced and gives it back;
+- a value outside its field's plausible range: the hint follows the result in
+  that notification, and describes the field;
 - a look-up list takes the focus from the bus, has its chosen item as its
   text ("не выбрано" at start), announces the item with the results, and
   Delete sets it back to nothing chosen;
@@ -232,9 +234,15 @@ def main(app_path):
         type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
         typed = [find(oxygen, pyatspi.ROLE_TEXT, n).queryText().getText(0, -1)
                  for n in ("давление на манометре", "емкость пустого баллона (л)")]
-        # The window active, that the focus shows on the bus.
-        activate(form1)
-        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        # The window active and the focus on the button, that the focus
+        # after the press shows on the bus.
+        compute = find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет")
+        for _ in range(3):
+            activate(form1)
+            compute.queryComponent().grabFocus()
+            if focused(compute):
+                break
+        press(compute)
         check(announced("Кислород: V кислорода = 6000,00"),
               "the oxygen result is announced with its box (typed %r, shown %r, heard %r)"
               % (typed, results(oxygen), shown))
@@ -275,6 +283,18 @@ def main(app_path):
         check("Копировать" in items and "Вставить" in items,
               "the field's menu is in Russian (%r)" % items)
         keys("Escape")
+
+        # A value no cylinder shows: the hint is said after the result, and
+        # the field is described by it (the calculator was cleared above).
+        activate(form1)
+        shown.clear()
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре"), "2200")
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
+        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        hint = "давление 2200 атм — возможно, в psi? Здесь давление в атмосферах"
+        check(announced("Кислород: V кислорода = 88000,00, подсказка: " + hint),
+              "the hint is said after the result (heard %r)" % shown)
+        check(field.description == hint, "the field is described by its hint (%r)" % field.description)
 
         open_tabs(form1, "антропометрия+интубация", "дети")
         masks = next(n for n in descendants(form1) if n.getRole() == pyatspi.ROLE_PANEL

@@ -19,6 +19,9 @@
     // What each result label shows now, exactly ('\r' breaks the line); a
     // calculator not in it shows its start text.
     const labels = new WeakMap();
+    // The record of the result each calculator shows (the line that
+    // "Копировать с данными" copies); kept in the page alone, never stored.
+    const records = new WeakMap();
     let core = null;
     let whenReady = null;
 
@@ -39,7 +42,12 @@
             outWritten: call('lk_out_written', 'number', []),
             outDefaultDisplay: call('lk_out_default_display', 'number', []),
             key: call('lk_key', 'number', ['number', 'number']),
+            hintCount: call('lk_hint_count', 'number', []),
+            hintField: call('lk_hint_field', 'number', ['number']),
+            hintText: call('lk_hint_text', 'string', ['number']),
+            record: call('lk_record', 'string', []),
         };
+        prepareHints();
         for (const input of $$(document, 'input.number'))
             input.readOnly = false;
         document.body.dataset.ready = '';
@@ -53,6 +61,81 @@
             return Number(choice.value);
         const checked = choice.querySelector('input:checked');
         return checked ? Number(checked.value) : -1;
+    }
+
+    // Under each field a place for its hint, and beside each result the
+    // button that copies it with its data: both empty and hidden until a
+    // compute brings them, so the page looks as before.
+    function prepareHints() {
+        for (const input of $$(document, '.calc input.number')) {
+            const hint = document.createElement('span');
+            hint.className = 'hint';
+            hint.id = `${input.id}-hint`;
+            hint.hidden = true;
+            hint.setAttribute('aria-live', 'polite');
+            input.closest('.field').append(hint);
+        }
+        for (const result of $$(document, '.calc .result')) {
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.className = 'copy-record';
+            button.textContent = 'Копировать с данными';
+            button.hidden = true;
+            result.append(button);
+        }
+    }
+
+    // The hints of the core's last run, each under its field and named by
+    // it (aria-describedby); the other fields lose theirs.
+    function showHints(calculator) {
+        const inputs = $$(calculator, 'input.number');
+        const texts = inputs.map(() => '');
+        for (let i = 0; i < core.hintCount(); ++i) {
+            const k = core.hintField(i);
+            if (k >= 0 && k < texts.length)
+                texts[k] = core.hintText(i);
+        }
+        inputs.forEach((input, k) => setHint(input, texts[k]));
+    }
+
+    function setHint(input, text) {
+        const hint = document.getElementById(`${input.id}-hint`);
+        if (!hint)
+            return;
+        hint.textContent = text;
+        hint.hidden = !text;
+        input.classList.toggle('flagged', Boolean(text));
+        if (text)
+            input.setAttribute('aria-describedby', hint.id);
+        else
+            input.removeAttribute('aria-describedby');
+    }
+
+    function setRecord(calculator, record) {
+        if (record)
+            records.set(calculator, record);
+        else
+            records.delete(calculator);
+        const button = calculator.querySelector('button.copy-record');
+        if (button)
+            button.hidden = !record;
+    }
+
+    async function copyRecord(calculator) {
+        const record = records.get(calculator);
+        if (!record)
+            return;
+        try {
+            await navigator.clipboard.writeText(record);
+        } catch {
+            // Without the clipboard's interface (an older browser): a selection copied.
+            const area = document.createElement('textarea');
+            area.value = record;
+            document.body.append(area);
+            area.select();
+            document.execCommand('copy');
+            area.remove();
+        }
     }
 
     function writeLabel(calculator, text) {
@@ -79,6 +162,11 @@
         core.run();
         if (core.outWritten())
             writeLabel(calculator, core.outLabel());
+        showHints(calculator);
+        // A failure that wrote nothing leaves the result and its record;
+        // one that wrote part of it (dopamine) has none.
+        if (core.outWritten())
+            setRecord(calculator, core.record());
         return {message: core.outMessage(), defaultDisplay: core.outDefaultDisplay() === 1};
     }
 
@@ -140,9 +228,12 @@
     }
 
     function clear(calculator) {
-        for (const input of $$(calculator, 'input.number'))
+        for (const input of $$(calculator, 'input.number')) {
             input.value = '';
+            setHint(input, '');
+        }
         writeLabel(calculator, calculator.dataset.afterClear);
+        setRecord(calculator, '');
         calculator.classList.remove('showing');
         showButtons(calculator);
         if (calculator.hasAttribute('data-focus-after-clear'))
@@ -177,6 +268,7 @@
                 select.value = '-1';
             writeLabel(calculator, '');
             labels.delete(calculator);
+            setRecord(calculator, '');
         }
     }
 
@@ -246,6 +338,8 @@
             compute(calculator, button);
         else if (button && calculator && button.classList.contains('clear'))
             clear(calculator);
+        else if (button && calculator && button.classList.contains('copy-record'))
+            copyRecord(calculator);
         else if (button && button.classList.contains('show-window'))
             showWindow(button);
         else if (button && button.classList.contains('close')) {

@@ -200,7 +200,7 @@ describe('the window\'s behaviour', () => {
         assert.equal(await labelOf(page, 0), 'в Фаренгейтах: 99,50');
         await box.locator('input[type="radio"][value="0"]').check();
         assert.equal(await box.locator('.field label').textContent(), 't по Фаренгейту');
-        assert.deepEqual(await box.locator('button:visible').allTextContents(), ['очистка']);
+        assert.deepEqual(await box.locator('button:visible').allTextContents(), ['очистка', 'Копировать с данными']);
         assert.equal(await labelOf(page, 0), 'в Фаренгейтах: 99,50');
         await button('temperature', 'clear').click();
         assert.deepEqual(await box.locator('button:visible').allTextContents(), ['перевести в цельсии']);
