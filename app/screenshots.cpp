@@ -52,6 +52,12 @@ int main(int argc, char** argv)
     save(&form1, "infusions");
     tabs->setCurrentIndex(3);
     save(&form1, "about");
+    // The link with the keyboard focus, as Tab leaves it.
+    if (auto* link = form1.findChild<QWidget*>(QStringLiteral("StaticText2"))) {
+        QApplication::setActiveWindow(&form1);
+        link->setFocus(Qt::TabFocusReason);
+        save(&form1, "about-focus");
+    }
     form2.show();
     save(&form2, "form2");
     // The temperature's own message, and the child dose's default failure display.

@@ -4,6 +4,7 @@
 
 #include "binding.h"
 
+#include "accessibility.h"
 #include "hints.h"
 #include "lekarium_version.h"
 #include "messages.h"
@@ -224,6 +225,14 @@ void Bindings::compute(const Binding& r) const
             showDefaultFailure(*outcome.failure);
         return;
     }
+    // The keyboard focus goes on to the clear button that takes the pressed
+    // button's place (or covers it), before the button is hidden: Qt would
+    // pass the focus on along the tab order, or to the tab bar, and a reader
+    // would say that control first.
+    if (r.clear && r.compute->window()->focusWidget() == r.compute) {
+        r.clear->show();
+        r.clear->setFocus();
+    }
     switch (r.swap) {
     case Binding::Swap::HideComputeFirst:
         r.compute->hide();
@@ -244,16 +253,28 @@ void Bindings::compute(const Binding& r) const
 void Bindings::clear(const Binding& r) const
 {
     const catalog::Calculator& calculator = catalog::calculator(r.calculator);
+    const bool focused = r.clear->window()->focusWidget() == r.clear;
     for (QLineEdit* field : r.fields) {
         emptyField(field);
         mark(field, {});
     }
     writeLabel(r.label, shown(calculator.afterClear()), r.labelSizing);
+    announceCleared(r.label);
     if (r.swap != Binding::Swap::ComputeStays)
         r.compute->show();
-    r.clear->hide();
+    // The focus goes back to the compute button on show (the temperature's
+    // two share this clear), or into the first field where the table says
+    // so; before the clear button is hidden, which would pass it on.
+    QWidget* focus = nullptr;
     if (calculator.focusAfterClear && !r.fields.empty())
-        r.fields.front()->setFocus();
+        focus = r.fields.front();
+    else if (focused)
+        for (const auto& other : rows_)
+            if (other.clear == r.clear && other.compute && !other.compute->isHidden())
+                focus = other.compute;
+    if (focus)
+        focus->setFocus();
+    r.clear->hide();
 }
 
 bool Bindings::takesAnyCharacter(const QLineEdit* field) const

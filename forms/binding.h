@@ -47,9 +47,10 @@ struct Binding {
     // names (`opensWindow`: the burn calculator's «вычисление ОФП»).
     QAbstractButton* opensWindow = nullptr;
     // How a successful compute swaps the buttons: the compute button hidden
-    // first or the clear button shown first (the focus goes on to the clear
-    // button only then); or the compute button stays (and a clear button, if
-    // any, is shown).
+    // first or the clear button shown first; or the compute button stays (and
+    // a clear button, if any, is shown over it).  Either way a compute
+    // button that had the keyboard focus gives it to the clear button, and
+    // the clear gives it back.
     enum class Swap { HideComputeFirst, ShowClearFirst, ComputeStays } swap = Swap::HideComputeFirst;
     Sizing labelSizing = Sizing::Kept;              // ToText: the label sizes itself to its text
 };
@@ -81,8 +82,9 @@ public:
     // which is built without exception support.
     void compute(const Binding& row) const;
     // The clear of a row: empties the fields, writes what the table says a
-    // clear leaves in the label, swaps the buttons back and, where the table
-    // says so, gives the first field the focus.
+    // clear leaves in the label (the announcement of a label it empties says
+    // so), swaps the buttons back and, where the table says so, gives the
+    // first field the focus.
     void clear(const Binding& row) const;
 
 private:
