@@ -753,6 +753,10 @@ void Cli::closedPipe_data()
     QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << 3 << 1;
     QTest::newRow("--json") << QStringList{"oxygen", "--pressure=150", "--json"} << 3 << 1;
     QTest::newRow("--list") << QStringList{"--list"} << 3 << 0;
+    QTest::newRow("--list --json") << QStringList{"--list", "--json"} << 3 << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 3 << 0;
+    QTest::newRow("NAME --help --json") << QStringList{"oxygen", "--help", "--json"} << 3 << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 3 << 0;
     QTest::newRow("usage error with --json") << QStringList{"oxygen", "--volume=1", "--json"} << 3 << 2;
     QTest::newRow("usage error: nothing for stdout") << QStringList{"oxygen", "--volume=1"} << 2 << 2;
 }
