@@ -290,6 +290,13 @@ void Cli::jsonUsageError_data()
                                                   << QJsonValue(QJsonValue::Null);
     QTest::newRow("bad separator, --json first") << QStringList{"--json", "oxygen", "--separator=5"}
                                                  << QJsonValue("oxygen");
+    // What a script's empty variable or a habit of other tools gives.
+    QTest::newRow("empty name") << QStringList{"", "--json"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("-- before the name") << QStringList{"--", "oxygen", "--json"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("an option without a calculator") << QStringList{"--separator=,", "--json"}
+                                                    << QJsonValue(QJsonValue::Null);
+    QTest::newRow("an option without a value") << QStringList{"temperature", "--bogus", "--json"}
+                                               << QJsonValue("temperature");
 }
 
 void Cli::jsonUsageError()
