@@ -105,7 +105,11 @@ private slots:
 void Faces::noBranchOnACalculator()
 {
     static const QRegularExpression branch(
-        R"([=!]=\s*(catalog::)?Id::|(catalog::)?Id::\w+\s*[=!]=|case\s+(catalog::)?Id::|\.id\s*[=!]=|[=!]=\s*\w+\.id\b)");
+        R"([=!]=\s*(catalog::)?Id::|(catalog::)?Id::\w+\s*[=!]=|case\s+(catalog::)?Id::|)"
+        // An id (a binding row's `calculator`) compared, also through a
+        // conversion (`Number(c.dataset.id) === 15`), or switched on.
+        R"(\.(id|calculator)\b\)*\s*[=!<>]=|[=!<>]=+\s*[\w.:<>]*\(*\s*[\w.]+\.(id|calculator)\b(?!\s*(->|\.))|)"
+        R"(switch\s*\(.*\.(id|calculator)\b(?!\s*(->|\.)))");
     QStringList found;
     for (const Source& s : faces()) {
         const QStringList lines = s.text.split('\n');
@@ -124,7 +128,7 @@ void Faces::noTextOfTheTable()
     QStringList found;
     for (const Source& s : faces())
         for (const QString& t : texts)
-            for (const QString& literal : {'"' + t + '"', '\'' + t + '\'', "<string>" + t + "</string>",
+            for (const QString& literal : {'"' + t + '"', '\'' + t + '\'', '`' + t + '`', "<string>" + t + "</string>",
                                            '>' + t + '<', '\n' + t + '\n'})
                 if (s.text.contains(literal))
                     found << QString("%1: %2").arg(s.path, literal.trimmed());
