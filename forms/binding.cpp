@@ -25,11 +25,16 @@
 
 namespace {
 
-// A field whose value no patient could have: a frame, and the hint as its
-// tooltip and accessible description in place of its own, which come back
-// with the mark's removal.  Nothing moves; an unmarked field is left exactly
+// A field whose value no patient could have: a frame with a corner, and the
+// hint as its tooltip and accessible description in place of its own, which
+// come back with the mark's removal.  Nothing moves; an unmarked field is left exactly
 // as it was drawn.
 const char* const kMarked = "lekariumMarked";
+// The frame, and a red corner at the field's top right (a hard stop of a
+// gradient over the field's base: no widget added, the text keeps its room).
+const char* const kMarkStyle =
+    "QLineEdit { border: 2px solid #c00000; background: qlineargradient(x1:1, y1:0, x2:0.517, y2:0.193, "
+    "stop:0 #c00000, stop:0.5 #c00000, stop:0.501 palette(base), stop:1 palette(base)); }";
 const char* const kOwnToolTip = "lekariumOwnToolTip";
 const char* const kOwnDescription = "lekariumOwnDescription";
 
@@ -43,7 +48,7 @@ void mark(QLineEdit* field, const QString& hint)
         field->setProperty(kOwnDescription, field->accessibleDescription());
     }
     field->setProperty(kMarked, !hint.isEmpty());
-    field->setStyleSheet(hint.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+    field->setStyleSheet(hint.isEmpty() ? QString() : QString::fromLatin1(kMarkStyle));
     field->setToolTip(hint.isEmpty() ? field->property(kOwnToolTip).toString() : hint);
     field->setAccessibleDescription(hint.isEmpty() ? field->property(kOwnDescription).toString() : hint);
 }
