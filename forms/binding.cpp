@@ -207,15 +207,12 @@ void Bindings::compute(const Binding& r) const
     for (std::size_t k = 0; k < r.fields.size(); ++k)
         mark(r.fields[k], marks[k]);
     if (outcome.written) {
-        // One line for each of the labels, the last taking the rest.
+        // Each label shows its own text of the entry's.
         std::vector<CrLabel*> labels{r.label};
         labels.insert(labels.end(), r.moreLabels.begin(), r.moreLabels.end());
-        QString text = shown(outcome.label);
-        for (std::size_t k = 0; k < labels.size(); ++k) {
-            const qsizetype cut = k + 1 == labels.size() ? -1 : text.indexOf(QChar('\r'));
-            writeLabel(labels[k], cut < 0 ? text : text.left(cut), r.labelSizing);
-            text = cut < 0 ? QString() : text.mid(cut + 1);
-        }
+        const std::vector<std::string> texts = calculator.labelTexts(outcome.label);
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            writeLabel(labels[k], k < texts.size() ? shown(texts[k]) : QString(), r.labelSizing);
         // Each label copies the whole result with its data; the first says the hints.
         if (!outcome.failure) {
             const QString record = shown(catalog::record(calculator, in, outcome.label, hints, LEKARIUM_VERSION));
