@@ -423,6 +423,10 @@
     }
 
     function windowClosed(event) {
+        // The close event comes later than the close itself: by then a quick
+        // hand may have opened the window again, and its field keeps the focus.
+        if (event.target.open)
+            return;
         const opener = document.querySelector(`[aria-controls="${event.target.id}"]`);
         if (opener && !opener.closest('[hidden]'))
             opener.focus();
