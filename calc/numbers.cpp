@@ -362,6 +362,24 @@ inline void writeDigits(char* out, std::uint64_t digits, int count)
         end[-1] = static_cast<char>('0' + digits);
 }
 
+// |v| when it is a whole number from 1 to below 2^53, and its number of
+// digits; otherwise 0.  For such a value |v| x 10^(18-E) is exact in extended
+// precision (it stays below 2^60, and 10^(18-E) is one exact factor), so its
+// 18 digits are its own digits and zeros: rounded to at least as many digits
+// as it has, it shows exactly them.
+inline std::uint64_t wholeNumber(double v, int& length)
+{
+    const double a = std::fabs(v);
+    if (!(a >= 1.0 && a < 0x1p53))
+        return 0;
+    const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
+    if (static_cast<double>(n) != a)
+        return 0;
+    const int guess = ((64 - std::countl_zero(n)) * 1233) >> 12;   // floor(bits x log10 2)
+    length = guess + static_cast<int>(n >= kPow10Integers[guess]);
+    return n;
+}
+
 // The fallback form: d[,ddd]E<exponent-1>.  Returns the end.
 char* writeExponentForm(char* out, const char* digits, int count, int exponent, char separator)
 {
@@ -612,6 +630,22 @@ Digits decimalDigits(double v, int precision, int decimals)
 
 std::string formatFixed(double v, int precision, int decimals, char separator)
 {
+    int length = 0;
+    if (const std::uint64_t n = wholeNumber(v, length);
+        n != 0 && decimals >= 0 && decimals <= 24 && length <= precision) {
+        char buffer[64];
+        char* out = buffer;
+        *out = '-';
+        out += v < 0.0 ? 1 : 0;
+        writeDigits(out, n, length);
+        out += length;
+        if (decimals > 0) {
+            *out = separator;
+            std::memset(out + 1, '0', 24);
+            out += decimals + 1;
+        }
+        return std::string(buffer, out);
+    }
     const RoundedDigits r = roundedDigits<ExtRep>(v, precision, decimals);
     const int e = r.exponent;
     const int count = r.count;
@@ -677,6 +711,15 @@ std::string formatFixed(double v, int precision, int decimals, char separator)
 
 std::string formatGeneral(double v, char separator)
 {
+    int length = 0;
+    if (const std::uint64_t n = wholeNumber(v, length); n != 0 && length <= 15) {
+        char buffer[20];
+        char* out = buffer;
+        *out = '-';
+        out += v < 0.0 ? 1 : 0;
+        writeDigits(out, n, length);
+        return std::string(buffer, out + length);
+    }
     const RoundedDigits r = roundedDigits<ExtRep>(v, 15, 9999);
     const int e = r.exponent;
     const int count = r.count;
