@@ -362,6 +362,13 @@ inline void writeDigits(char* out, std::uint64_t digits, int count)
         end[-1] = static_cast<char>('0' + digits);
 }
 
+// The number of decimal digits of n >= 1.
+inline int decimalLength(std::uint64_t n)
+{
+    const int guess = ((64 - std::countl_zero(n)) * 1233) >> 12;   // floor(bits x log10 2)
+    return guess + static_cast<int>(n >= kPow10Integers[guess]);
+}
+
 // |v| when it is a whole number from 1 to below 2^53, and its number of
 // digits; otherwise 0.  For such a value |v| x 10^(18-E) is exact in extended
 // precision (it stays below 2^60, and 10^(18-E) is one exact factor), so its
@@ -375,9 +382,32 @@ inline std::uint64_t wholeNumber(double v, int& length)
     const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
     if (static_cast<double>(n) != a)
         return 0;
-    const int guess = ((64 - std::countl_zero(n)) * 1233) >> 12;   // floor(bits x log10 2)
-    length = guess + static_cast<int>(n >= kPow10Integers[guess]);
+    length = decimalLength(n);
     return n;
+}
+
+// The fixed format's digits straight from |v| x 10^decimals where that needs
+// no more than nine digits and its part beyond the units is clearly not a
+// half: the 18 digits that the rule rounds first lie within 10^-9 of that
+// product (one rounding in extended precision, one to the 18th digit), which
+// cannot move it across the half, so rounding the product to the nearest
+// integer decides as they would.  The integer in `n`; false where the 18
+// digits must decide (near a half, or too many digits).
+template <class Real>
+inline bool nearestAtDecimals(double v, int decimals, std::uint64_t& n)
+{
+    if (decimals < 0 || decimals > 8)
+        return false;
+    const Real t = scalePowerOfTen(Real(std::fabs(v)), decimals);
+    if (!(t < Real(1e9)))
+        return false;
+    const Real whole = nearestInteger(t);
+    const Real off = t - whole;   // exact: both below 2^30, at most 1/2 apart
+    const Real clear(0.499999998);
+    if (!(off < clear && off > -clear))
+        return false;
+    n = nearestUnsigned(whole);
+    return true;
 }
 
 // The fallback form: d[,ddd]E<exponent-1>.  Returns the end.
@@ -645,6 +675,29 @@ std::string formatFixed(double v, int precision, int decimals, char separator)
             out += decimals + 1;
         }
         return std::string(buffer, out);
+    }
+    if (std::uint64_t n = 0; nearestAtDecimals<ExtRep>(v, decimals, n)) {
+        // n's digits, with zeros before them up to one integer digit; the
+        // last `decimals` of them after the separator.
+        const int digitsOfN = n == 0 ? 0 : decimalLength(n);
+        if (digitsOfN <= precision) {
+            const int width = digitsOfN > decimals ? digitsOfN : decimals + 1;
+            char buffer[48];
+            char* out = buffer;
+            *out = '-';
+            out += n != 0 && v < 0.0 ? 1 : 0;
+            std::memset(out, '0', 16);
+            writeDigits(out + width - digitsOfN, n, digitsOfN);
+            const int whole = width - decimals;
+            if (decimals > 0) {
+                char fraction[16];
+                std::memcpy(fraction, out + whole, 16);
+                out[whole] = separator;
+                std::memcpy(out + whole + 1, fraction, 16);
+                return std::string(buffer, out + width + 1);
+            }
+            return std::string(buffer, out + width);
+        }
     }
     const RoundedDigits r = roundedDigits<ExtRep>(v, precision, decimals);
     const int e = r.exponent;
