@@ -306,19 +306,20 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
     md << "### Reading a number\n\n"
           "Per text, median of the interleaved repetitions.  Target: at least "
        << target << " faster than `strtod`.\n\n"
-          "| texts | lekarium ns | strtod ns | from_chars ns | strtod / lekarium | target | from_chars / lekarium | values differing from strtod |\n"
-          "|---|---:|---:|---:|---:|---|---:|---|\n";
+          "| texts | lekarium ns | strtod ns | from_chars ns | strtod / lekarium | its low end (95 %) | target | from_chars / lekarium | values differing from strtod |\n"
+          "|---|---:|---:|---:|---:|---:|---|---:|---|\n";
     const auto readRow = [&](const char* set, const std::string& label, const std::vector<std::string>& texts) {
         const std::string base = std::string("read/") + set + "/";
         const double ours = r.ns(base + "lekarium"), libc = r.ns(base + "strtod"), fc = r.ns(base + "from_chars");
         const double ratio = libc / ours;
-        const bool met = ratio >= kReadTarget;
+        const double low = ratio * (1.0 - r.ratioDownside(base + "strtod", base + "lekarium"));
+        const bool met = low >= kReadTarget;
         md << "| " << label << " | " << bench::fixed(ours, 1) << " | " << bench::fixed(libc, 1) << " | "
-           << bench::fixed(fc, 1) << " | " << bench::fixed(ratio, 2) << "x | >= " << target << ": "
+           << bench::fixed(fc, 1) << " | " << bench::fixed(ratio, 2) << "x | " << bench::fixed(low, 2) << "x | >= " << target << ": "
            << bench::verdict(met) << " | " << bench::fixed(fc / ours, 2) << "x | " << differences(texts) << " of "
            << count(texts.size()) << " |\n";
-        summary += bench::summaryRow("reading a number, " + label + ": `strtod` / lekarium",
-                                     bench::fixed(ratio, 2) + "x", ">= " + target, met);
+        summary += bench::summaryRow("reading a number, " + label + ": `strtod` / lekarium (low end, 95 %)",
+                                     bench::fixed(ratio, 2) + "x (" + bench::fixed(low, 2) + "x)", ">= " + target, met);
     };
     const auto quoted = [](const std::string& t) { return "«" + t + "»"; };
     readRow("varied", "varied, as typed (" + count(in.typed.size()) + ")", in.typed);
@@ -338,20 +339,23 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
           "Per value, median of the interleaved repetitions; `snprintf` and `std::to_chars` get the same "
           "number of decimals (`%.Nf`, `chars_format::fixed`) or 15 significant digits (`%.15g`, "
           "`chars_format::general`).  Target: at least "
-       << ftarget << " faster than `snprintf` on the varied values.\n\n"
-          "| format | values | lekarium ns | snprintf ns | to_chars ns | snprintf / lekarium | target | to_chars / lekarium |\n"
-          "|---|---|---:|---:|---:|---:|---|---:|\n";
+       << ftarget << " faster than `snprintf` on the varied values.  The low end is how far the ratio may fall "
+          "from run to run (95 %), from the spread of the two benchmarks' repetitions; a target is met when "
+          "the low end meets it.\n\n"
+          "| format | values | lekarium ns | snprintf ns | to_chars ns | snprintf / lekarium | its low end (95 %) | target | to_chars / lekarium |\n"
+          "|---|---|---:|---:|---:|---:|---:|---|---:|\n";
     const auto formatRow = [&](const std::string& base, const std::string& format, const std::string& label,
                                double bound) {
         const double ours = r.ns(base + "lekarium"), libc = r.ns(base + "snprintf"), tc = r.ns(base + "to_chars");
         const double ratio = libc / ours;
-        const bool met = ratio >= bound;
+        const double low = ratio * (1.0 - r.ratioDownside(base + "snprintf", base + "lekarium"));
+        const bool met = low >= bound;
         const std::string t = ">= " + bench::fixed(bound, 0) + "x";
         md << "| " << format << " | " << label << " | " << bench::fixed(ours, 1) << " | " << bench::fixed(libc, 1)
-           << " | " << bench::fixed(tc, 1) << " | " << bench::fixed(ratio, 2) << "x | " << t << ": "
+           << " | " << bench::fixed(tc, 1) << " | " << bench::fixed(ratio, 2) << "x | " << bench::fixed(low, 2) << "x | " << t << ": "
            << bench::verdict(met) << " | " << bench::fixed(tc / ours, 2) << "x |\n";
-        summary += bench::summaryRow(format + ", " + label + ": `snprintf` / lekarium", bench::fixed(ratio, 2) + "x",
-                                     t, met);
+        summary += bench::summaryRow(format + ", " + label + ": `snprintf` / lekarium (low end, 95 %)",
+                                     bench::fixed(ratio, 2) + "x (" + bench::fixed(low, 2) + "x)", t, met);
     };
     formatRow("fixed/varied/", "fixed", "varied (" + count(in.fixed.size()) + ")", kFormatTarget);
     formatRow("fixed/examples/", "fixed", "worked examples (" + count(in.fixedExamples.size()) + ")",
