@@ -33,7 +33,7 @@ SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests
 
 .PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
-        bench-peers web web-test-deps test-web web-screenshots bench-web test-atspi test-orca clean
+        bench-peers web web-test-deps test-web test-web-servers web-screenshots bench-web test-atspi test-orca clean
 
 all: build
 
@@ -258,8 +258,22 @@ web-test-deps: deps
 	@command -v npm >/dev/null 2>&1 || LEKARIUM_PACKAGES=npm ./scripts/install-deps
 	cd web/test && npm ci --no-audit --no-fund --silent
 
+# update.test.mjs: the served directory's service worker on an address it
+# shares with another application and another copy, and an upgrade.
+WEB_TEST_ENV := LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) LEKARIUM_WEB_CORE_DIR=$(CURDIR)/$(WEB_CORE_DIR)
+
 test-web: web web-test-deps
-	cd web/test && LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) node --test web.test.mjs
+	cd web/test && $(WEB_TEST_ENV) node --test web.test.mjs update.test.mjs
+
+# web/README.server's recipes, taken out of it, on Debian's nginx and Apache:
+# each started as a process of its own on 127.0.0.1 with a configuration in a
+# scratch directory (installing the packages may start Debian's own services:
+# the test neither uses nor stops them).
+WEB_SERVER_PACKAGES ?= nginx apache2
+
+test-web-servers: web web-test-deps
+	@LEKARIUM_PACKAGES="$(WEB_SERVER_PACKAGES)" ./scripts/install-deps
+	cd web/test && $(WEB_TEST_ENV) node --test servers.test.mjs
 
 # The page's screenshots in docs/screenshots/: a desktop and a phone.
 web-screenshots: web web-test-deps

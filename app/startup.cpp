@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,21 +58,35 @@ void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& tex
     std::_Exit(1);
 }
 
+// Writes an answer to stdout: status 0, or 3 with a line on stderr when it
+// could not be written (a full disk, a closed pipe), as lekarium-calc does.
+int answer(const char* text)
+{
+#ifdef SIGPIPE
+    // A closed pipe is a failed write, told by the status, not a signal that
+    // ends the program first.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    errno = 0;
+    const bool written = std::fputs(text, stdout) >= 0;
+    if (std::fflush(stdout) == 0 && written && !std::ferror(stdout))
+        return 0;
+    const int why = errno;
+    std::fprintf(stderr, "lekarium: cannot write the output: %s\n", why ? std::strerror(why) : "write error");
+    std::fflush(stderr);
+    return 3;
+}
+
 }  // namespace
 
 int answerBeforeDisplay(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--version") == 0) {
-            std::fputs("lekarium " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME " " LEKARIUM_PRODUCT_VERSION_TEXT
-                       ", " LEKARIUM_COMPANY ")\n",
-                       stdout);
-            return std::fflush(stdout) == 0 ? 0 : 3;
-        }
-        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0) {
-            std::fputs(kHelp, stdout);
-            return std::fflush(stdout) == 0 ? 0 : 3;
-        }
+        if (std::strcmp(argv[k], "--version") == 0)
+            return answer("lekarium " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME " " LEKARIUM_PRODUCT_VERSION_TEXT
+                          ", " LEKARIUM_COMPANY ")\n");
+        if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0)
+            return answer(kHelp);
     }
     held = new std::vector<std::pair<QtMsgType, std::string>>;
     previous = qInstallMessageHandler(whileStarting);

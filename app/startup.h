@@ -7,6 +7,8 @@
 //
 //   lekarium --version   -> "lekarium 1.1.0.0 (Lekarium 1.0.0.0, Zelmora)", status 0
 //   lekarium --help, -h  -> a few lines of usage, status 0
+//   lekarium --version > /dev/full -> "lekarium: cannot write the output: ..." on
+//                           stderr, status 3
 //   lekarium (no display) -> one line on stderr, status 1, never an abort
 #pragma once
 

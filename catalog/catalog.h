@@ -63,12 +63,16 @@ struct Range {
 
 // One input field: its option name, the caption the window shows next to it
 // (exactly, unit and all: "рост (см)"), the unit of the quantity ("см"; empty
-// when it has none) and its bedside range.
+// when it has none) and its bedside range.  `anyCharacter`: the window's field
+// has no key filter and keeps every character as typed, so that a full stop
+// typed there stays a full stop (in the other fields a full stop or a comma
+// becomes the decimal separator in force).
 struct Field {
     std::string name;
     std::string caption;
     std::string unit = {};
     Range bedside = {};
+    bool anyCharacter = false;
 };
 
 // One item of a choice: its option value and the window's text for it.  The

@@ -23,6 +23,12 @@ Field age(std::string caption, Range bedside)
 {
     return {.name = "age", .caption = std::move(caption), .unit = "лет", .bedside = bedside};
 }
+// A field of the window that takes any character as typed.
+Field anyCharacter(Field field)
+{
+    field.anyCharacter = true;
+    return field;
+}
 Field mass(std::string name, std::string caption)
 {
     return {.name = std::move(name), .caption = std::move(caption), .unit = "кг", .bedside = {2, 60, 1}};
@@ -51,7 +57,7 @@ std::vector<Calculator> childrenSheet()
         {.id = Id::ChildMass8to13,
          .name = "child-mass-8-13",
          .place = box("масса тела у детей 8-13 лет"),
-         .fields = {age("возраст", {8, 13, 2})},
+         .fields = {anyCharacter(age("возраст", {8, 13, 2}))},
          .failureMessage = std::string(a::kChildMass8to13Failure),
          .buttons = kCompute,
          .examples = {shows({{"age", "8"}}, "масса ребенка 24,0"),

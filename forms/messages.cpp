@@ -4,6 +4,7 @@
 
 #include "messages.h"
 
+#include "failures.h"
 #include "numbers.h"
 #include "x87.h"
 
@@ -40,10 +41,15 @@ std::unique_ptr<QMessageBox> makeFailureBox(const QString& text)
 
 namespace {
 // What the English text of the default failure display means, in Russian,
-// for a reader to add to it; empty for a text it does not know.
+// for a reader to add to it (the failure table's meaning of the kind that
+// shows that text); empty for a text it does not know.
 QString russianMeaning(const QString& text)
 {
     using calc::FailureKind;
+    const auto meaning = [](FailureKind kind) {
+        return QString::fromUtf8(catalog::failure(kind).meaning.data(),
+                                 qsizetype(catalog::failure(kind).meaning.size()));
+    };
     const auto shown = [](FailureKind kind) {
         return QString::fromStdString(calc::defaultFailureText(calc::FloatError(kind).message()));
     };
@@ -51,13 +57,11 @@ QString russianMeaning(const QString& text)
         calc::defaultFailureText(calc::FloatError::invalidNumberText(std::string()).message()));
     const QString afterQuotes = invalid.mid(2);   // " is not a valid floating point value."
     if (text.startsWith(QLatin1Char('\'')) && text.endsWith(afterQuotes))
-        return QStringLiteral("Ошибка: в поле не число.");
-    if (text == shown(FailureKind::DivisionByZero))
-        return QStringLiteral("Ошибка: деление на ноль.");
-    if (text == shown(FailureKind::InvalidOperation))
-        return QStringLiteral("Ошибка: недопустимая операция с числами.");
-    if (text == shown(FailureKind::Overflow))
-        return QStringLiteral("Ошибка: слишком большое число.");
+        return meaning(FailureKind::InvalidNumberText);
+    for (const FailureKind kind :
+         {FailureKind::DivisionByZero, FailureKind::InvalidOperation, FailureKind::Overflow})
+        if (text == shown(kind))
+            return meaning(kind);
     return {};
 }
 }  // namespace

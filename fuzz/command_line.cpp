@@ -28,10 +28,12 @@
 //     on stderr when it failed;
 //   - NAME --help (anywhere after NAME) and the bare flags print on stdout only;
 //   - without --separator, a full stop or a comma in a field is read as the
-//     locale's separator;
-//   - with --json after NAME, stdout is one line, a JSON object, valid UTF-8
-//     with no raw control character whatever the arguments hold, ending in the
-//     status; a usage error then also has one;
+//     locale's separator, but in a field that takes any character as typed;
+//   - --json anywhere (once, without a value) makes every answer one line on
+//     stdout, a JSON object, valid UTF-8 with no raw control character
+//     whatever the arguments hold, ending in the status: a run's, a help's, a
+//     bare flag's and a usage error's alike; --json=VALUE or a second --json
+//     is a usage error;
 //   - stderr is valid UTF-8 when every argument is.
 #include "arguments.h"
 #include "catalog.h"
@@ -72,17 +74,28 @@ struct Model {
     bool json = false;
 };
 
-Model model(const std::vector<std::string>& args)
+Model model(const std::vector<std::string>& all)
 {
     Model m;
-    if (args.empty())
+    std::vector<std::string> args;
+    bool refused = false;
+    for (const auto& a : all) {
+        if (a == "--json") {
+            refused = refused || m.json;
+            m.json = true;
+            continue;
+        }
+        if (a.rfind("--json=", 0) == 0)
+            refused = m.json = true;
+        args.push_back(a);
+    }
+    if (refused || args.empty())
         return m;
     static const std::set<std::string> flags{"--help", "-h", "--list", "--version", "--self-test"};
     if (flags.count(args[0])) {
         m.kind = args.size() == 1 ? Model::Flag : Model::Usage;
         return m;
     }
-    m.json = std::find(args.begin() + 1, args.end(), "--json") != args.end();
     for (const auto& c : catalog::calculators())
         if (c.name == args[0])
             m.command = &c;
@@ -101,11 +114,6 @@ Model model(const std::vector<std::string>& args)
         m.inputs.choices.push_back(std::max(ch.start, 0));
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& a = args[k];
-        if (a == "--json") {
-            if (!given.insert(a).second)
-                return m;
-            continue;
-        }
         const auto eq = a.find('=');
         if (a.rfind("--", 0) != 0 || eq == std::string::npos)
             return m;
@@ -133,10 +141,11 @@ Model model(const std::vector<std::string>& args)
         if (ch.start < 0 && !given.count(ch.name))
             return m;
     if (!given.count("separator"))
-        for (auto& field : m.inputs.fields)
-            for (char& ch : field)
-                if (ch == '.' || ch == ',')
-                    ch = kLocaleSeparator;
+        for (std::size_t k = 0; k < c.fields.size(); ++k)
+            if (!c.fields[k].anyCharacter)
+                for (char& ch : m.inputs.fields[k])
+                    if (ch == '.' || ch == ',')
+                        ch = kLocaleSeparator;
     m.kind = Model::Run;
     return m;
 }
@@ -180,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK((reply.status == cli::kUsageError) == (m.kind == Model::Usage),
                (m.kind == Model::Usage ? "accepted what the rules refuse: " : "refused what the rules accept: ")
                    + what() + " -> " + printable(reply.err));
-    if (m.json && (m.kind == Model::Usage || m.kind == Model::Run)) {
+    if (m.json) {
         const std::string end = ",\"status\":" + std::to_string(reply.status) + "}\n";
         FUZZ_CHECK(reply.out.rfind("{\"calculator\":", 0) == 0 && reply.out.size() > end.size()
                        && reply.out.compare(reply.out.size() - end.size(), end.size(), end) == 0,
@@ -201,7 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (m.kind == Model::Flag || m.kind == Model::Help) {
         FUZZ_CHECK(reply.status == cli::kSuccess && !reply.out.empty(), "no help or listing: " + what());
         if (m.kind == Model::Help)
-            FUZZ_CHECK(reply.out.rfind("usage: lekarium-calc " + m.command->name + ' ', 0) == 0,
+            FUZZ_CHECK(reply.out.rfind(m.json ? "{\"calculator\":\"" + m.command->name + "\",\"outcome\":\"help\","
+                                              : "usage: lekarium-calc " + m.command->name + ' ',
+                                       0) == 0,
                        "another help than the calculator's: " + what());
     }
     if (m.kind == Model::Run) {

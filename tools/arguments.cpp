@@ -5,12 +5,14 @@
 #include "arguments.h"
 
 #include "catalog.h"
+#include "failures.h"
 #include "json.h"
 #include "lekarium_version.h"
 #include "selftest.h"
 #include "verdicts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
@@ -29,17 +31,21 @@ constexpr std::string_view kHelp =
     "default, since the window starts with no item chosen.  Each option may be\n"
     "given once.  The decimal separator comes from the locale (LC_NUMERIC), the\n"
     "full stop when that cannot be read.  Without --separator a field is taken as\n"
-    "typed into the window: a full stop or a comma in it becomes that separator.\n"
-    "--separator=C sets the separator and takes each field exactly as it would\n"
-    "stand in the window's field (as pasted there): C is one ASCII character that\n"
-    "is not a digit, a sign, E or e, a blank or a control character.\n"
+    "typed into the window: a full stop or a comma in it becomes that separator,\n"
+    "except in a field that keeps every character as typed there (NAME --help\n"
+    "says which), taken as it stands.  --separator=C sets the separator and takes\n"
+    "each field exactly as it would stand in the window's field (as pasted\n"
+    "there): C is one ASCII character that is not a digit, a sign, E or e, a\n"
+    "blank or a control character.\n"
     "\n"
     "stdout: the result label's text after the action (its start text when the\n"
     "action failed), line breaks as newlines.  stderr: the message the window would\n"
     "show.  A verdict in place of a result (\"неправильный возраст!\") is shown like\n"
-    "a result.  --json writes one JSON object on stdout instead: the calculator,\n"
-    "the options as read, the label, the message, the failure kind, whether the\n"
-    "label is a result, a verdict or a failure's, and the exit status.\n"
+    "a result.  --json, anywhere in the arguments, makes every answer one JSON\n"
+    "object on stdout: a run's gives the calculator, the options as read, the\n"
+    "label, the message, the failure kind, whether the label is a result, a\n"
+    "verdict or a failure's, and the exit status; --list's the whole table;\n"
+    "--help's, --version's, --self-test's and a usage error's their texts.\n"
     "Exit status: 0 success, 1 the calculator's failure, 2 a usage error,\n"
     "3 the output could not be written.\n"
     "\n"
@@ -125,9 +131,15 @@ std::string commandHelp(const catalog::Calculator& command)
         std::size_t width = 0;
         for (const auto& f : command.fields)
             width = std::max(width, f.name.size());
-        for (const auto& f : command.fields)
+        const std::string indent(width + 11, ' ');
+        for (const auto& f : command.fields) {
             out += "  --" + f.name + "=TEXT" + std::string(width - f.name.size() + 2, ' ') + "«" + f.caption + "»"
                    + (f.unit.empty() ? "" : ", " + f.unit) + '\n';
+            if (f.anyCharacter)
+                out += indent + "taken as it stands, also without --separator: the\n" + indent
+                       + "window's field keeps every character as typed, so a\n" + indent
+                       + "full stop stays a full stop there\n";
+        }
     }
     if (!command.choices.empty()) {
         out += "\nChoices, each value with the window's text for it:\n";
@@ -145,12 +157,16 @@ std::string commandHelp(const catalog::Calculator& command)
                        + item.caption + '\n';
         }
     }
-    out += "\nDecimal separator:\n"
-           "  --separator=C  default: the locale's (LC_NUMERIC), the full stop when that\n"
-           "                 cannot be read; without it a full stop or a comma in a\n"
-           "                 field becomes the separator, as typed into the window\n"
-           "\nOutput:\n"
-           "  --json         one JSON object on stdout in place of the label's text\n";
+    const bool anyTaken = std::any_of(command.fields.begin(), command.fields.end(),
+                                      [](const catalog::Field& f) { return f.anyCharacter; });
+    out += std::string("\nDecimal separator:\n"
+                       "  --separator=C  default: the locale's (LC_NUMERIC), the full stop when that\n"
+                       "                 cannot be read; without it a full stop or a comma in a\n")
+           + (anyTaken ? "                 field becomes the separator, as typed into the window,\n"
+                         "                 except in a field taken as it stands\n"
+                       : "                 field becomes the separator, as typed into the window\n")
+           + "\nOutput:\n"
+             "  --json         one JSON object on stdout in place of the label's text\n";
     return out;
 }
 
@@ -175,19 +191,66 @@ std::string separatorRefusal(unsigned char c)
 
 namespace {
 
-// The failure kinds as --json names them.
-const char* kindName(calc::FailureKind kind)
+std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" : json::quoted(text); }
+
+// A bound of a bedside range as a JSON number, with as many decimals as it
+// has (at most six), whatever the locale: 37.5, 8, 0.25.
+std::string number(double value)
 {
-    switch (kind) {
-    case calc::FailureKind::InvalidNumberText: return "invalid-number-text";
-    case calc::FailureKind::DivisionByZero: return "division-by-zero";
-    case calc::FailureKind::InvalidOperation: return "invalid-operation";
-    case calc::FailureKind::Overflow: return "overflow";
+    int decimals = 0;
+    double scale = 1;
+    while (decimals < 6 && std::fabs(value * scale - std::round(value * scale)) > 1e-9 * std::fabs(value * scale)) {
+        ++decimals;
+        scale *= 10;
     }
-    return "unknown";
+    const long long scaled = std::llround(std::fabs(value) * scale);
+    std::string digits = std::to_string(scaled);
+    if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return (value < 0 && scaled != 0 ? "-" : "") + digits;
 }
 
-std::string jsonOrNull(const std::string& text) { return text.empty() ? "null" : json::quoted(text); }
+// A calculator as --list --json and NAME --help --json give it: its name,
+// its place in the windows, its fields in reading order and its choices.
+std::string entryObject(const catalog::Calculator& c)
+{
+    std::string fields, choices;
+    for (const auto& f : c.fields)
+        fields += std::string(fields.empty() ? "" : ",") + "{\"name\":" + json::quoted(f.name)
+                  + ",\"caption\":" + json::quoted(f.caption) + ",\"unit\":" + jsonOrNull(f.unit)
+                  + ",\"bedside\":{\"lo\":" + number(f.bedside.lo) + ",\"hi\":" + number(f.bedside.hi)
+                  + ",\"decimals\":" + std::to_string(f.bedside.decimals) + "},\"anyCharacter\":"
+                  + (f.anyCharacter ? "true" : "false") + '}';
+    for (const auto& ch : c.choices) {
+        std::string items;
+        for (const auto& item : ch.items)
+            items += std::string(items.empty() ? "" : ",") + "{\"value\":" + json::quoted(item.value)
+                     + ",\"caption\":" + json::quoted(item.caption) + '}';
+        choices += std::string(choices.empty() ? "" : ",") + "{\"name\":" + json::quoted(ch.name)
+                   + ",\"caption\":" + jsonOrNull(ch.caption) + ",\"default\":"
+                   + (ch.start < 0 ? std::string("null")
+                                   : json::quoted(ch.items[static_cast<std::size_t>(ch.start)].value))
+                   + ",\"items\":[" + items + "]}";
+    }
+    return "{\"name\":" + json::quoted(c.name) + ",\"place\":{\"tab\":" + json::quoted(c.place.tab)
+           + ",\"sheet\":" + jsonOrNull(c.place.sheet) + ",\"group\":" + jsonOrNull(c.place.group)
+           + ",\"box\":" + jsonOrNull(c.place.box) + "},\"fields\":[" + fields + "],\"choices\":["
+           + choices + "]}";
+}
+
+// --json of an answer that runs no calculator (--list, --help, --version,
+// --self-test, NAME --help): the calculator (null but for NAME --help), what
+// was asked for as the outcome, its own members, and the exit status.
+std::string answerObject(const catalog::Calculator* command, std::string_view outcome,
+                         const std::string& members, int status)
+{
+    return "{\"calculator\":" + (command ? json::quoted(command->name) : std::string("null"))
+           + ",\"outcome\":\"" + std::string(outcome) + '"' + members
+           + ",\"status\":" + std::to_string(status) + "}\n";
+}
 
 // --json of a usage error: the calculator named (null when it is not one),
 // and the line that stderr gets, without its newline.
@@ -221,71 +284,114 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
     return "{\"calculator\":" + json::quoted(command.name) + ",\"options\":{" + options
            + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)
            + ",\"message\":" + jsonOrNull(outcome.message) + ",\"failure\":"
-           + (outcome.failure ? '"' + std::string(kindName(outcome.failure->kind())) + '"' : "null")
+           + (outcome.failure ? '"' + std::string(catalog::failure(outcome.failure->kind()).name) + '"' : "null")
            + ",\"status\":" + std::to_string(status) + "}\n";
 }
 
 // Without --separator a field is taken as typed into the window, whose key
-// filter turns a full stop or a comma into the separator in force.
-void asTyped(catalog::Inputs& in)
+// filter turns a full stop or a comma into the separator in force; a field
+// without that filter keeps them as they stand.
+void asTyped(const catalog::Calculator& command, catalog::Inputs& in)
 {
-    for (auto& field : in.fields)
-        std::replace_if(field.begin(), field.end(), [](char c) { return c == '.' || c == ','; }, in.separator);
+    for (std::size_t k = 0; k < in.fields.size() && k < command.fields.size(); ++k)
+        if (!command.fields[k].anyCharacter)
+            std::replace_if(in.fields[k].begin(), in.fields[k].end(), [](char c) { return c == '.' || c == ','; },
+                            in.separator);
 }
 
 }  // namespace
 
-Reply respond(const std::vector<std::string>& args, const std::function<char()>& localeSeparator)
+Reply respond(const std::vector<std::string>& all, const std::function<char()>& localeSeparator)
 {
-    if (args.empty())
-        return usage("no calculator named");
-    const std::string& first = args.front();
-    const bool help = first == "--help" || first == "-h";
-    if (help || first == "--list" || first == "--version" || first == "--self-test") {
-        if (args.size() > 1)
-            return usage(first + " takes nothing after it, got " + quoted(args[1]));
-        if (help)
-            return {kSuccess, std::string(kHelp), {}};
-        if (first == "--list")
-            return {kSuccess, list(), {}};
-        if (first == "--version")
-            return {kSuccess,
-                    "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
-                    " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")\n",
-                    {}};
-        std::ostringstream report;
-        const int failed = selftest::run(catalog::calculators(), report, LEKARIUM_VERSION);
-        return {failed ? kCalculatorFailure : kSuccess, report.str(), {}};
+    // --json may stand anywhere: it asks for every answer as one JSON object,
+    // a usage error's too (--json=VALUE is one).
+    std::vector<std::string> args;
+    std::size_t jsonCount = 0;
+    const std::string* jsonWithValue = nullptr;
+    for (const std::string& arg : all) {
+        if (arg == "--json") {
+            ++jsonCount;
+            continue;
+        }
+        if (arg.rfind("--json=", 0) == 0 && !jsonWithValue)
+            jsonWithValue = &arg;
+        args.push_back(arg);
     }
-
-    const catalog::Calculator* command = catalog::find(first);
-    const bool json = std::find(args.begin() + 1, args.end(), "--json") != args.end();
+    const bool json = jsonCount > 0 || jsonWithValue;
+    const catalog::Calculator* command = args.empty() ? nullptr : catalog::find(args.front());
+    const std::string commandHelpLine =
+        command ? "lekarium-calc " + command->name + " --help" : std::string("lekarium-calc --help");
     // With --json a usage error is an object on stdout too.
     const auto refuse = [&](Reply reply) {
         if (json)
             reply.out = usageObject(command, reply.err);
         return reply;
     };
+    if (jsonWithValue)
+        return refuse(usage("--json takes no value, got " + quoted(*jsonWithValue), commandHelpLine));
+    if (jsonCount > 1)
+        return refuse(usage("--json given twice", commandHelpLine));
+
+    if (args.empty())
+        return refuse(usage("no calculator named"));
+    const std::string& first = args.front();
+    const bool help = first == "--help" || first == "-h";
+    if (help || first == "--list" || first == "--version" || first == "--self-test") {
+        if (args.size() > 1)
+            return refuse(usage(first + " takes nothing after it, got " + quoted(args[1])));
+        if (help)
+            return {kSuccess,
+                    json ? answerObject(nullptr, "help", ",\"text\":" + json::quoted(kHelp), kSuccess)
+                         : std::string(kHelp),
+                    {}};
+        if (first == "--list") {
+            if (!json)
+                return {kSuccess, list(), {}};
+            std::string entries;
+            for (const auto& c : catalog::calculators())
+                entries += (entries.empty() ? "" : ",") + entryObject(c);
+            return {kSuccess, answerObject(nullptr, "list", ",\"calculators\":[" + entries + ']', kSuccess), {}};
+        }
+        if (first == "--version") {
+            const std::string line = "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
+                                     " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")";
+            return {kSuccess,
+                    json ? answerObject(nullptr, "version",
+                                        ",\"version\":\"" LEKARIUM_VERSION "\",\"text\":" + json::quoted(line),
+                                        kSuccess)
+                         : line + '\n',
+                    {}};
+        }
+        std::ostringstream report;
+        const int failed = selftest::run(catalog::calculators(), report, LEKARIUM_VERSION);
+        const int status = failed ? kCalculatorFailure : kSuccess;
+        return {status,
+                json ? answerObject(nullptr, "self-test",
+                                    ",\"failed\":" + std::to_string(failed) + ",\"text\":" + json::quoted(report.str()),
+                                    status)
+                     : report.str(),
+                {}};
+    }
+
     if (!command)
         return refuse(usage("unknown calculator " + quoted(first)));
-    const std::string commandHelpLine = "lekarium-calc " + command->name + " --help";
     for (std::size_t k = 1; k < args.size(); ++k)
-        if (args[k] == "--help" || args[k] == "-h")
-            return {kSuccess, commandHelp(*command), {}};
+        if (args[k] == "--help" || args[k] == "-h") {
+            const std::string text = commandHelp(*command);
+            return {kSuccess,
+                    json ? answerObject(command, "help",
+                                        ",\"entry\":" + entryObject(*command) + ",\"text\":" + json::quoted(text),
+                                        kSuccess)
+                         : text,
+                    {}};
+        }
 
     catalog::Binder binder(*command);
     char separator = 0;
     bool separatorGiven = false;
-    bool jsonGiven = false;
 
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string_view arg = args[k];
-        if (arg == "--json") {
-            if (jsonGiven)
-                return refuse(usage("--json given twice", commandHelpLine));
-            jsonGiven = true;
-            continue;
-        }
         const std::size_t eq = arg.find('=');
         if (arg.substr(0, 2) != "--" || eq == std::string_view::npos)
             return refuse(usage("expected --OPTION=VALUE, got " + quoted(arg), commandHelpLine));
@@ -328,7 +434,7 @@ Reply respond(const std::vector<std::string>& args, const std::function<char()>&
     catalog::Inputs in = binder.inputs();
     in.separator = separatorGiven ? separator : localeSeparator();
     if (!separatorGiven)
-        asTyped(in);
+        asTyped(*command, in);
 
     const catalog::Outcome outcome = command->run(in);
     Reply reply = outcome.message.empty() ? Reply{kSuccess, printed(outcome.label), {}}

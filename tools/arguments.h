@@ -14,6 +14,10 @@
 //       -> status 0, out "в шкале Цельсия: 3,06\n" (the field as typed: 37,5)
 //   {"child-mass-1-8", "--age=9", "--json"}
 //       -> status 0, out "{\"calculator\":\"child-mass-1-8\",...,\"outcome\":\"verdict\",...,\"status\":0}\n"
+//   {"--json", "--list"}
+//       -> status 0, out "{\"calculator\":null,\"outcome\":\"list\",\"calculators\":[...],\"status\":0}\n"
+//   {"child-mass-8-13", "--age=10.5"}, locale's separator ','
+//       -> status 1: that field keeps a full stop as typed, and 10.5 does not read
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "numbers.h"
 
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,12 @@ bool write(std::FILE* stream, const std::string& text)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGPIPE
+    // A reader that has gone (a closed pipe: `lekarium-calc ... | head -c0`)
+    // is a failed write like any other, told by the exit status, not a
+    // signal that ends the program before it can say so.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const cli::Reply reply = cli::respond(args, localeSeparator);
 

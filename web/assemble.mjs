@@ -69,7 +69,10 @@ function site(dir) {
         HEAD: '<link rel="icon" type="image/svg+xml" href="lekarium.svg">\n'
             + '<link rel="manifest" href="manifest.webmanifest">\n<link rel="stylesheet" href="lekarium.css">',
         BODY_ATTRIBUTES: ' data-offline',
-        BODY: fill(body, {ICON: 'lekarium.svg'}),
+        // The notice of a new build (lekarium.js fills it): empty, it takes
+        // no room; filled, a screen reader reads it out and its button is in
+        // the keyboard's order, first on the page.
+        BODY: '<div id="update" class="update" role="status"></div>\n' + fill(body, {ICON: 'lekarium.svg'}),
         SCRIPTS: '<script src="lekarium-core.js"></script>\n<script src="lekarium.js"></script>',
     }));
     writeFileSync(join(dir, 'lekarium.css'), style);
@@ -82,12 +85,14 @@ function site(dir) {
     for (const name of ['lekarium-core.js', 'lekarium-core.wasm'])
         writeFileSync(join(dir, name), readFileSync(join(coreDir, name)));
     writeFileSync(join(dir, 'manifest.webmanifest'), fill(source('manifest.webmanifest'), {TITLE: title}));
-    // The cache's name changes with any of the files it keeps.
+    // The build, part of the cache's name, changes with any of the files it
+    // keeps and with the service worker's own text.
     const files = ['./', 'index.html', 'lekarium.css', 'lekarium.js', 'lekarium-core.js', 'lekarium-core.wasm',
                    'lekarium.svg', 'lekarium-192.png', 'lekarium-512.png', 'manifest.webmanifest'];
     const version = createHash('sha256');
     for (const name of files.slice(1))
         version.update(readFileSync(join(dir, name)));
+    version.update(source('sw.js'));
     writeFileSync(join(dir, 'sw.js'), fill(source('sw.js'), {
         VERSION: version.digest('hex').slice(0, 16),
         FILES: JSON.stringify(files),

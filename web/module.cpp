@@ -23,6 +23,7 @@
 // them.
 
 #include "catalog.h"
+#include "failures.h"
 #include "numbers.h"
 
 #include <cfloat>
@@ -57,13 +58,8 @@ const char* failureName(const catalog::Outcome& outcome)
 {
     if (!outcome.failure)
         return "";
-    switch (outcome.failure->kind()) {
-    case calc::FailureKind::InvalidNumberText: return "invalid-number";
-    case calc::FailureKind::DivisionByZero: return "division-by-zero";
-    case calc::FailureKind::InvalidOperation: return "invalid-operation";
-    case calc::FailureKind::Overflow: return "overflow";
-    }
-    return "";
+    // The names are NUL-terminated string literals in the table.
+    return catalog::failure(outcome.failure->kind()).name.data();
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 // order.
 #include "airway.h"
 #include "catalog.h"
+#include "failures.h"
 #include "infusions.h"
 
+#include <QSet>
 #include <QTest>
 
 using catalog::Binder;
@@ -31,6 +33,7 @@ private slots:
     void appendingCalculatorReadsLabel();
     void tableInWindowOrder();
     void bedsideRangesHoldTheExamples();
+    void failureKindsNamedOnce();
 };
 
 void Catalog::binderRefuses_data()
@@ -203,6 +206,28 @@ void Catalog::bedsideRangesHoldTheExamples()
                          qPrintable(q(c.name + " --" + name + "=" + text)));
             }
     }
+}
+
+// Every face gives a kind by its name in the table, and reads it back: one
+// row per kind, in the kinds' order, no two rows with one name or meaning.
+void Catalog::failureKindsNamedOnce()
+{
+    using calc::FailureKind;
+    const auto rows = catalog::failures();
+    QCOMPARE(rows.size(), std::size_t(4));
+    QSet<QString> names, meanings;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto kind = FailureKind(k);
+        QCOMPARE(int(rows[k].kind), int(k));
+        QCOMPARE(&catalog::failure(kind), &rows[k]);
+        QVERIFY(catalog::failureKindNamed(rows[k].name) == kind);
+        names << QString::fromUtf8(rows[k].name.data(), rows[k].name.size());
+        meanings << QString::fromUtf8(rows[k].meaning.data(), rows[k].meaning.size());
+    }
+    QCOMPARE(names, (QSet<QString>{"invalid-number-text", "division-by-zero", "invalid-operation", "overflow"}));
+    QCOMPARE(meanings.size(), qsizetype(rows.size()));
+    QVERIFY(!catalog::failureKindNamed("invalid-number"));
+    QVERIFY(!catalog::failureKindNamed(""));
 }
 
 QTEST_APPLESS_MAIN(Catalog)

@@ -42,6 +42,9 @@ private slots:
     void jsonUsageError_data();
     void jsonUsageError();
     void jsonOfBytesNotUtf8();
+    void jsonOfEveryAnswer_data();
+    void jsonOfEveryAnswer();
+    void listJsonIsTheTable();
     void longArgumentCutOnACharacter();
     void calculatorFailure_data();
     void calculatorFailure();
@@ -55,6 +58,8 @@ private slots:
     void fieldsInTheirOwnOrder();
     void writeFailure_data();
     void writeFailure();
+    void closedPipe_data();
+    void closedPipe();
 };
 
 void Cli::initTestCase()
@@ -136,8 +141,16 @@ void Cli::fieldsAsTyped_data()
     QTest::newRow("Russian locale, every field of four")
         << QStringList{"precise-mass", "--height=170.0", "--abdomen=90,0", "--wrist=17.0", "--thigh=55,0"} << ru
         << 0 << "масса тела равна 81 кг\n";
-    QTest::newRow("Russian locale, the one field the window does not filter")
-        << QStringList{"child-mass-8-13", "--age=10.5"} << ru << 0 << "масса ребенка 31,5\n";
+    // The age of 8 to 13 keeps every character as typed in the window: a full
+    // stop stays one, which the Russian locale does not read.
+    QTest::newRow("Russian locale, a field that keeps a full stop")
+        << QStringList{"child-mass-8-13", "--age=10.5"} << ru << 1 << "\n";
+    QTest::newRow("Russian locale, that field with a comma")
+        << QStringList{"child-mass-8-13", "--age=10,5"} << ru << 0 << "масса ребенка 31,5\n";
+    QTest::newRow("C locale, that field keeps a comma")
+        << QStringList{"child-mass-8-13", "--age=10,5"} << "C" << 1 << "\n";
+    QTest::newRow("C locale, that field with a full stop")
+        << QStringList{"child-mass-8-13", "--age=10.5"} << "C" << 0 << "масса ребенка 31.5\n";
     QTest::newRow("two separators still fail") << QStringList{"oxygen", "--pressure=1.5,0", "--capacity=2"} << ru
                                                << 1 << "\n";
     QTest::newRow("other characters are not dropped")
@@ -157,9 +170,13 @@ void Cli::fieldsAsTyped()
     QFETCH(int, status);
     QFETCH(QString, out);
     // A lekarium-calc that sees no locale (WebAssembly under node) takes the
-    // full stop as the separator there too.
-    if (!LEKARIUM_CALC_SEES_LOCALE && lcAll == clitest::kCommaLocale)
+    // full stop as the separator there too; a field that keeps the character
+    // typed then reads as under the C locale, which rows of its own check.
+    if (!LEKARIUM_CALC_SEES_LOCALE && lcAll == clitest::kCommaLocale) {
+        if (args.first() == "child-mass-8-13")
+            QSKIP("the program sees no locale: the C locale's rows hold");
         out.replace(',', '.');
+    }
     const Run r = calc(args, lcAll);
     QCOMPARE(r.out, out);
     QCOMPARE(r.status, status);
@@ -262,7 +279,17 @@ void Cli::jsonUsageError_data()
     QTest::newRow("--json given twice") << QStringList{"oxygen", "--json", "--json"} << QJsonValue("oxygen");
     QTest::newRow("look-up without its item") << QStringList{"tracheal-tube", "--json"}
                                                << QJsonValue("tracheal-tube");
-    QTest::newRow("--json takes no value") << QStringList{"oxygen", "--json=1"} << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("no --json: nothing on stdout") << QStringList{"oxygen", "--json1"}
+                                                   << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("--json takes no value") << QStringList{"oxygen", "--json=1"} << QJsonValue("oxygen");
+    QTest::newRow("--json=1 alone") << QStringList{"--json=1"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("--json before an unknown name") << QStringList{"--json", "nosuch"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("--json alone: no calculator") << QStringList{"--json"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("--list with more") << QStringList{"--list", "--json", "oxygen"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("--json twice around a flag") << QStringList{"--json", "--version", "--json"}
+                                                  << QJsonValue(QJsonValue::Null);
+    QTest::newRow("bad separator, --json first") << QStringList{"--json", "oxygen", "--separator=5"}
+                                                 << QJsonValue("oxygen");
 }
 
 void Cli::jsonUsageError()
@@ -279,6 +306,8 @@ void Cli::jsonUsageError()
     QJsonParseError error;
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(r.out.count('\n'), 1);
+    QCOMPARE(o.keys(), (QStringList{"calculator", "message", "outcome", "status"}));
     QCOMPARE(o["calculator"], calculator);
     QCOMPARE(o["outcome"].toString(), QString("usage-error"));
     QCOMPARE(o["message"].toString() + '\n', r.err);
@@ -397,6 +426,137 @@ void Cli::usageError()
     QVERIFY2(r.err.startsWith("lekarium-calc: "), qPrintable(r.err));
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY(r.err.endsWith('\n'));
+}
+
+// Every answer of a run that asks for JSON is one object on one line: the
+// calculator (null for the bare flags), the outcome, the status last; the
+// text answers carry the text that the run without --json prints.
+void Cli::jsonOfEveryAnswer_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("keys");   // besides calculator, outcome and status
+    QTest::addColumn<int>("status");
+    QTest::newRow("--help --json") << QStringList{"--help", "--json"} << "help" << QStringList{"text"} << 0;
+    QTest::newRow("--json -h") << QStringList{"--json", "-h"} << "help" << QStringList{"text"} << 0;
+    QTest::newRow("--version --json") << QStringList{"--version", "--json"} << "version"
+                                      << QStringList{"text", "version"} << 0;
+    QTest::newRow("--self-test --json") << QStringList{"--self-test", "--json"} << "self-test"
+                                        << QStringList{"failed", "text"} << 0;
+    QTest::newRow("--list --json") << QStringList{"--list", "--json"} << "list" << QStringList{"calculators"} << 0;
+    QTest::newRow("NAME --help --json") << QStringList{"quetelet", "--json", "--help"} << "help"
+                                        << QStringList{"entry", "text"} << 0;
+    QTest::newRow("--json before NAME: a run") << QStringList{"--json", "oxygen", "--pressure=2", "--capacity=3"}
+                                               << "result"
+                                               << QStringList{"failure", "label", "message", "options"} << 0;
+}
+
+void Cli::jsonOfEveryAnswer()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, keys);
+    QFETCH(int, status);
+    const Run r = calc(args);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.count('\n'), 1);
+    QVERIFY2(r.out.startsWith("{\"calculator\":") && r.out.endsWith(",\"status\":" + QString::number(status) + "}\n"),
+             qPrintable(r.out));
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    keys << "calculator" << "outcome" << "status";
+    keys.sort();
+    QCOMPARE(o.keys(), keys);
+    QCOMPARE(o["outcome"].toString(), outcome);
+    QStringList plainArgs = args;
+    plainArgs.removeAll("--json");
+    const QString name = plainArgs.first();
+    QCOMPARE(o["calculator"], name.startsWith('-') ? QJsonValue(QJsonValue::Null) : QJsonValue(name));
+    const Run plain = calc(plainArgs);
+    QCOMPARE(plain.status, status);
+    if (o.contains("text"))
+        QCOMPARE(o["text"].toString() + (outcome == "version" ? "\n" : ""), plain.out);
+    if (outcome == "version")
+        QVERIFY(plain.out.contains(' ' + o["version"].toString() + ' '));
+    if (outcome == "self-test")
+        QCOMPARE(o["failed"].toInt(-1), 0);
+    if (outcome == "result")
+        QCOMPARE(o["label"].toString() + '\n', plain.out);
+}
+
+// --list --json: the whole table, in the window's order, each calculator with
+// its place, its fields (caption, unit, bedside range, whether it keeps every
+// character typed) and its choices (caption, default, items with the window's
+// texts); NAME --help --json gives the same entry.
+void Cli::listJsonIsTheTable()
+{
+    const Run r = calc({"--list", "--json"});
+    QCOMPARE(r.status, 0);
+    QJsonParseError error;
+    const QJsonArray table = QJsonDocument::fromJson(r.out.toUtf8(), &error).object()["calculators"].toArray();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList names;
+    for (const QJsonValue& entry : table)
+        names << entry["name"].toString();
+    QCOMPARE(names, kWindowOrder);
+
+    // Each entry names the fields and choices of its --list line, and is the
+    // entry of its NAME --help --json.
+    const QStringList lines = clitest::lines(calc({"--list"}).out);
+    QStringList anyCharacter;
+    for (qsizetype k = 0; k < table.size(); ++k) {
+        const QJsonObject entry = table[k].toObject();
+        QString line = entry["name"].toString();
+        for (const QJsonValue& f : entry["fields"].toArray()) {
+            line += " --" + f["name"].toString() + "=TEXT";
+            QVERIFY(!f["caption"].toString().isEmpty());
+            QVERIFY(f["unit"].isNull() || !f["unit"].toString().isEmpty());
+            const QJsonObject bedside = f["bedside"].toObject();
+            QVERIFY2(bedside["lo"].toDouble() < bedside["hi"].toDouble(), qPrintable(line));
+            if (f["anyCharacter"].toBool())
+                anyCharacter << entry["name"].toString() + ' ' + f["name"].toString();
+            QVERIFY(f["anyCharacter"].isBool());
+        }
+        for (const QJsonValue& ch : entry["choices"].toArray()) {
+            QStringList values;
+            for (const QJsonValue& item : ch["items"].toArray()) {
+                values << item["value"].toString();
+                QVERIFY(!item["caption"].toString().isEmpty());
+            }
+            line += " --" + ch["name"].toString() + '=' + values.join('|');
+            QVERIFY(ch["default"].isNull() || values.contains(ch["default"].toString()));
+        }
+        QCOMPARE(line, lines.value(k));
+        QVERIFY(!entry["place"]["tab"].toString().isEmpty());
+        const Run help = calc({entry["name"].toString(), "--help", "--json"});
+        QCOMPARE(QJsonDocument::fromJson(help.out.toUtf8()).object()["entry"].toObject(), entry);
+        // NAME --help names the field that keeps every character typed.
+        QCOMPARE(calc({entry["name"].toString(), "--help"}).out.contains("taken as it stands"),
+                 anyCharacter.contains(entry["name"].toString() + " age"));
+    }
+    QCOMPARE(anyCharacter, QStringList{"child-mass-8-13 age"});
+
+    // A few entries as the window has them.
+    const auto entry = [&](const QString& name) { return table[kWindowOrder.indexOf(name)].toObject(); };
+    const QJsonObject value = entry("temperature")["fields"][0].toObject();
+    QCOMPARE(value["caption"].toString(), QString("температура"));
+    QCOMPARE(value["unit"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(value["bedside"].toObject(), (QJsonObject{{"lo", 34}, {"hi", 108}, {"decimals", 1}}));
+    const QJsonObject to = entry("temperature")["choices"][0].toObject();
+    QCOMPARE(to["default"].toString(), QString("celsius"));
+    QCOMPARE(to["items"][1].toObject(), (QJsonObject{{"value", "fahrenheit"}, {"caption", "из С в F"}}));
+    const QJsonObject percent = entry("solution-mg")["fields"][0].toObject();
+    QCOMPARE(percent["unit"].toString(), QString("%"));
+    QCOMPARE(percent["bedside"]["lo"].toDouble(), 0.1);
+    const QJsonObject mask = entry("laryngeal-mask");
+    QCOMPARE(mask["choices"][0]["default"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(mask["choices"][0]["caption"].toString(), QString("масса тела"));
+    QCOMPARE(mask["choices"][0]["items"][0]["caption"].toString(), QString("менее 6,5"));
+    QCOMPARE(mask["choices"][0]["items"].toArray().size(), 5);
+    QCOMPARE(entry("quetelet")["fields"][0]["unit"].toString(), QString("м"));
+    QCOMPARE(entry("fluid-need")["place"].toObject()["sheet"], QJsonValue(QJsonValue::Null));
 }
 
 void Cli::list()
@@ -579,6 +739,39 @@ void Cli::writeFailure()
     QCOMPARE(p.exitCode(), 3);
     if (stdoutFull)
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
+}
+
+// A closed pipe (`lekarium-calc ... | head -c0`, a reader that has gone) is
+// a failed write like a full disk: status 3 and one line on stderr, not the
+// end by SIGPIPE; an answer with nothing for stdout keeps its own status.
+void Cli::closedPipe_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("unseenStatus");
+    QTest::newRow("result") << QStringList{"temperature", "--value=3"} << 3 << 0;
+    QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << 3 << 1;
+    QTest::newRow("--json") << QStringList{"oxygen", "--pressure=150", "--json"} << 3 << 1;
+    QTest::newRow("--list") << QStringList{"--list"} << 3 << 0;
+    QTest::newRow("usage error with --json") << QStringList{"oxygen", "--volume=1", "--json"} << 3 << 2;
+    QTest::newRow("usage error: nothing for stdout") << QStringList{"oxygen", "--volume=1"} << 2 << 2;
+}
+
+void Cli::closedPipe()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    const Run r = runIntoClosedPipe(QStringLiteral(LEKARIUM_CALC_PATH), args, {"LC_ALL=C.UTF-8"});
+    if (!LEKARIUM_CALC_SEES_WRITE_FAILURES) {
+        QFETCH(int, unseenStatus);
+        QCOMPARE(r.status, unseenStatus);
+        return;
+    }
+    QCOMPARE(r.status, status);
+    if (status == 3)
+        QCOMPARE(r.err, QString("lekarium-calc: cannot write the output: Broken pipe\n"));
+    else
+        QCOMPARE(r.err.count('\n'), 1);
 }
 
 QTEST_APPLESS_MAIN(Cli)

@@ -9,7 +9,7 @@
 // protection) and have their debug symbols in the -dbgsym packages, the
 // dependencies are those dh_shlibdeps computed (no Qt for lekarium-calc), each
 // package holds its own files, and both programs run from where they are
-// unpacked.
+// unpacked; README.md names the packages built.
 #include "lekarium_version.h"
 #include "process.h"
 
@@ -62,6 +62,7 @@ private slots:
     void contents();
     void runsWhereUnpacked();
     void webPackage();
+    void readmeNamesThePackages();
 
 private:
     QString deb_;       // the window's
@@ -297,8 +298,15 @@ void Deb::webPackage()
     for (const QString& file : {"index.html", "lekarium.js", "lekarium.css", "lekarium-core.js", "lekarium-core.wasm",
                                 "sw.js", "manifest.webmanifest", "lekarium.svg", "lekarium-192.png"})
         QVERIFY2(QFileInfo::exists(share + "lekarium/web/" + file), qPrintable(file));
-    for (const QString& file : {"lekarium.html", "README.server", "copyright"})
+    for (const QString& file : {"lekarium.html", "copyright"})
         QVERIFY2(QFileInfo::exists(share + "doc/lekarium-web/" + file), qPrintable(file));
+    // The server's recipes as the tree has them (and its test runs them),
+    // compressed as Debian does a document of its size.
+    const Run notes = run("gzip", {"-dc", share + "doc/lekarium-web/README.server.gz"});
+    QCOMPARE(notes.status, 0);
+    QFile source(LEKARIUM_SOURCE_DIR "/web/README.server");
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(notes.out == QString::fromUtf8(source.readAll()));
 
     const Run modes = run("find", {root.path(), "-type", "f", "-perm", "/111"});
     QCOMPARE(modes.out, QString());
@@ -308,6 +316,35 @@ void Deb::webPackage()
     const QString html = QString::fromUtf8(single.readAll());
     QVERIFY(html.contains("lang=\"ru\"") && html.contains("Content-Security-Policy"));
     QVERIFY(html.contains("ОПРЕДЕЛЕНИЕ ОФП"));
+}
+
+// README.md's Install section names every package make package builds (its
+// debug symbols apart), by its file name in build/deb/, and no other.
+void Deb::readmeNamesThePackages()
+{
+    QFile readme(LEKARIUM_SOURCE_DIR "/README.md");
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype from = text.indexOf("\n## Install\n");
+    QVERIFY(from >= 0);
+    const QString install = text.mid(from, text.indexOf("\n## ", from + 1) - from);
+
+    QStringList named;
+    static const QRegularExpression file(R"(\./build/deb/([a-z0-9-]+)_([^_\s]+)_([a-z0-9*]+)\.deb)");
+    for (const QRegularExpressionMatch& match : file.globalMatch(install)) {
+        QCOMPARE(match.captured(2), QString(LEKARIUM_VERSION));
+        const QString name = match.captured(1) + "_" LEKARIUM_VERSION "_" + match.captured(3) + ".deb";
+        QVERIFY2(!onlyFile(name).isEmpty(), qPrintable(name + " is not in " + debDir()));
+        named << match.captured(1);
+    }
+    QStringList built;
+    for (const QString& deb : QDir(debDir()).entryList({"*_" LEKARIUM_VERSION "_*.deb"}, QDir::Files))
+        if (!deb.section('_', 0, 0).endsWith("-dbgsym"))
+            built << deb.section('_', 0, 0);
+    named.removeDuplicates();
+    named.sort();
+    built.sort();
+    QCOMPARE(named, built);
 }
 
 QTEST_GUILESS_MAIN(Deb)

@@ -6,15 +6,20 @@
 // pages list exactly the calculators, fields and choices of --list and the
 // options of --help, their examples and the doctor's manual's worked examples
 // give what the program prints (and the manual's are the table's own worked
-// examples), and the bash completion offers what --list names.
+// examples), every number that the manual states in its text and tables is
+// one that its checks run, and the bash completion offers what --list names.
 #include "anthropometry.h"
 #include "catalog.h"
+#include "failures.h"
 #include "process.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -89,6 +94,233 @@ QList<Example> examplesOfManual(const QString& fence = QStringLiteral("lekarium-
     return examples;
 }
 
+// The numbers the manual states in its text and tables, and the checks that
+// run them (docs/manual.md says how they are written, in its first comment).
+// A block is a paragraph, a list or a table: lines up to a blank one, with
+// the comment that opens with "check" just before it.
+struct Block {
+    int line = 0;   // of its first line of text
+    QStringList checks;
+    QStringList lines;
+    QList<QStringList> rows;   // a table's cells, row by row, without the header
+};
+
+QList<Block> blocksOfManual()
+{
+    QList<Block> blocks;
+    const QStringList lines = manualText().split('\n');
+    Block block;
+    const auto end = [&] {
+        if (!block.lines.isEmpty() || !block.checks.isEmpty())   // checks of nothing: the test says so
+            blocks << block;
+        block = Block{};
+    };
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString& line = lines[k];
+        if (line.startsWith("```")) {   // an example: tested as one
+            end();
+            for (++k; k < lines.size() && lines[k] != "```"; ++k) {
+            }
+            continue;
+        }
+        if (line.trimmed().isEmpty()) {
+            end();
+            continue;
+        }
+        if (line.startsWith("<!--") && block.lines.isEmpty()) {
+            const bool checks = line == "<!-- check";
+            if (checks)
+                block.line = int(k) + 1;
+            while (!lines[k].contains("-->") && ++k < lines.size())
+                if (checks && !lines[k].contains("-->"))
+                    block.checks << lines[k];
+            continue;
+        }
+        if (block.lines.isEmpty())
+            block.line = int(k) + 1;
+        block.lines << line;
+        if (line.startsWith('|') && block.lines.size() > 2) {
+            QStringList cells = line.split('|');
+            cells = cells.mid(1, cells.size() - 2);
+            for (QString& cell : cells)
+                cell = cell.trimmed();
+            block.rows << cells;
+        }
+    }
+    end();
+    return blocks;
+}
+
+// The numbers written in a text: "20,7", "−0,8", "100 000" (its thousands
+// apart by a no-break space), "1,8E6" (its mantissa), not the power of ten of
+// "10¹⁸" nor the digits of a word ("x87"), as values.
+QList<double> numbersIn(const QString& text)
+{
+    static const QRegularExpression number(QString::fromUtf8(
+        "(?<![\\w,.])(?>(?:[-−](?=\\d))?(?:\\d{1,3}(?:\\x{00A0}\\d{3})+(?!\\d)|\\d+(?:,\\d+)?))(?![⁰¹²³⁴⁵⁶⁷⁸⁹])"));
+    QList<double> numbers;
+    for (auto m = number.globalMatch(text); m.hasNext();) {
+        QString n = m.next().captured();
+        n.replace(QChar(0x2212), '-').remove(QChar(0x00A0)).replace(',', '.');
+        numbers << n.toDouble();
+    }
+    return numbers;
+}
+
+// The arithmetic of a check: + − × / and brackets over numbers written with
+// a comma.
+class Arithmetic {
+public:
+    explicit Arithmetic(const QString& text) : s(QString(text).replace(QChar(0x2212), '-').replace(QChar(0xD7), '*').remove(' ')) {}
+    std::optional<long double> value()
+    {
+        const auto v = sum();
+        return at == s.size() ? v : std::nullopt;
+    }
+
+private:
+    std::optional<long double> sum()
+    {
+        auto v = product();
+        while (v && at < s.size() && (s[at] == '+' || s[at] == '-')) {
+            const QChar op = s[at++];
+            const auto w = product();
+            v = w ? std::optional(op == '+' ? *v + *w : *v - *w) : std::nullopt;
+        }
+        return v;
+    }
+    std::optional<long double> product()
+    {
+        auto v = factor();
+        while (v && at < s.size() && (s[at] == '*' || s[at] == '/')) {
+            const QChar op = s[at++];
+            const auto w = factor();
+            v = w ? std::optional(op == '*' ? *v * *w : *v / *w) : std::nullopt;
+        }
+        return v;
+    }
+    std::optional<long double> factor()
+    {
+        if (at < s.size() && s[at] == '(') {
+            ++at;
+            const auto v = sum();
+            return v && at < s.size() && s[at++] == ')' ? v : std::nullopt;
+        }
+        const qsizetype from = at;
+        while (at < s.size() && (s[at].isDigit() || s[at] == ','))
+            ++at;
+        bool ok = false;
+        const double v = s.mid(from, at - from).replace(',', '.').toDouble(&ok);
+        return ok ? std::optional<long double>(v) : std::nullopt;
+    }
+    QString s;
+    qsizetype at = 0;
+};
+
+// One check, made ready to run: lekarium-calc with `args` prints `text` (or,
+// when `present` is false, does not), or `expression` gives `value`.
+struct Check {
+    QString name;
+    QStringList args;
+    QString text;
+    bool present = true;
+    QString expression;
+    QString value;
+};
+
+// "run ARGS ⇒ TEXT" or "calc EXPR ⇒ VALUE" as a check.
+std::optional<Check> checkOf(const QString& line, const QString& name)
+{
+    const QString arrow = QString::fromUtf8(" ⇒ ");
+    const qsizetype at = line.indexOf(arrow);
+    if (at < 0)
+        return std::nullopt;
+    const QString what = line.left(at);
+    QString result = line.mid(at + arrow.size());
+    Check check{name, {}, {}, true, {}, {}};
+    if (what.startsWith("calc ")) {
+        check.expression = what.mid(5);
+        check.value = result;
+        return check;
+    }
+    if (!what.startsWith("run "))
+        return std::nullopt;
+    check.args = what.mid(4).split(' ', Qt::SkipEmptyParts);
+    if (!check.args.join(' ').contains(QRegularExpression("--help|--separator")))
+        check.args << "--separator=,";
+    check.text = result.replace("\\n", "\n");
+    return check;
+}
+
+QString withCells(QString text, const QStringList& cells, qsizetype row)
+{
+    text.replace("{#}", QString::number(row));
+    for (qsizetype c = cells.size(); c >= 1; --c)
+        text.replace(QString("{%1}").arg(c), cells[c - 1]);
+    return text;
+}
+
+QString withComma(long double v)
+{
+    return QString::number(double(v), 'f', 2).replace('.', ',');
+}
+
+// The checks of a block, those of a table once for each row; a line that is
+// none (a misspelt kind) gives a check that fails.
+QList<Check> checksOf(const Block& block)
+{
+    QList<Check> checks;
+    for (const QString& line : block.checks) {
+        const QString name = QString("line %1: %2").arg(block.line).arg(line);
+        if (line.startsWith("given "))
+            continue;
+        if (line.startsWith("table ")) {
+            for (qsizetype r = 0; r < block.rows.size(); ++r)
+                if (const auto c = checkOf(withCells(line.mid(6), block.rows[r], r), name + " row " + QString::number(r)))
+                    checks << *c;
+                else
+                    checks << Check{name, {}, {}, true, "?", line};
+            if (block.rows.isEmpty())
+                checks << Check{name + " (no table)", {}, {}, true, "?", line};
+            continue;
+        }
+        const QRegularExpressionMatch bands = QRegularExpression("^bands \\{(\\d+)\\} (.*)$").match(line);
+        if (bands.hasMatch()) {
+            // Each bound of a cell at itself (the row's verdict where ≤ or ≥
+            // include it, not where < or > leave it out), and a value inside.
+            const int column = bands.captured(1).toInt();
+            static const QRegularExpression bound(QString::fromUtf8("(≤|≥|<|>) (\\d+(?:,\\d+)?)"));
+            for (qsizetype r = 0; r < block.rows.size(); ++r) {
+                const QString rule = withCells(bands.captured(2), block.rows[r], r);
+                std::optional<long double> lower, upper;
+                for (auto m = bound.globalMatch(block.rows[r].value(column - 1)); m.hasNext();) {
+                    const QRegularExpressionMatch b = m.next();
+                    const QString op = b.captured(1);
+                    const bool included = op == QString::fromUtf8("≤") || op == QString::fromUtf8("≥");
+                    if (auto c = checkOf(QString(rule).replace("{x}", b.captured(2)), name + " at " + b.captured())) {
+                        c->present = included;
+                        checks << *c;
+                    }
+                    (op == "<" || op == QString::fromUtf8("≤") ? upper : lower) = numbersIn(b.captured(2)).value(0);
+                }
+                // Inside: between the two bounds, or a unit past the one bound.
+                const QString inside = lower && upper ? withComma((*lower + *upper) / 2)
+                                       : upper        ? withComma(*upper - 1)
+                                       : lower        ? withComma(*lower + 1)
+                                                      : QString("?");
+                if (const auto c = checkOf(QString(rule).replace("{x}", inside), name + " inside, at " + inside))
+                    checks << *c;
+            }
+            continue;
+        }
+        if (const auto c = checkOf(line, name))
+            checks << *c;
+        else
+            checks << Check{name, {}, {}, true, "?", line};
+    }
+    return checks;
+}
+
 // What the program shows for a failure, with a line break as a blank, as the
 // manual writes it on one line.
 QString oneLine(const std::string& text)
@@ -113,6 +345,8 @@ class Docs : public QObject {
 private slots:
     void manPageListsTheCalculators_data();
     void manPageListsTheCalculators();
+    void manPageNamesTheFailureKinds_data();
+    void manPageNamesTheFailureKinds();
     void manPageExamples_data();
     void manPageExamples();
     void manPagesRenderCleanly_data();
@@ -124,6 +358,9 @@ private slots:
     void manualExamplesAreTheTables();
     void manualOtherRuns_data();
     void manualOtherRuns();
+    void manualChecks_data();
+    void manualChecks();
+    void manualStatesOnlyCheckedNumbers();
     void manualExplainsEveryMessage();
     void manualQuotesOnlyTheProgramsMessages();
     void manualHasContents();
@@ -200,21 +437,55 @@ void Docs::manPageListsTheCalculators()
     QCOMPARE(pageStatuses, statuses);
 }
 
+void Docs::manPageNamesTheFailureKinds_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << LEKARIUM_MAN_DIR "/man1/lekarium-calc.1";
+    QTest::newRow("Russian") << LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1";
+}
+
+// The kinds of --json's failure are named as the table names them, and by
+// no other spelling ("invalid-number" alone).
+void Docs::manPageNamesTheFailureKinds()
+{
+    QFETCH(QString, page);
+    // A long paragraph may still break after a name's hyphen.
+    const QString text = renderedPage(page).join('\n').replace(QRegularExpression("-\n *"), "-");
+    for (const catalog::Failure& row : catalog::failures()) {
+        const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+        QVERIFY2(text.contains(QRegularExpression("(?<![\\w-])" + name + "(?![\\w-])")), qPrintable(name));
+    }
+    QVERIFY(!text.contains(QRegularExpression("invalid-number(?!-text)")));
+}
+
+// An example's command may go on after a backslash at its end, as the
+// shell takes it, and a line of output that does not fit goes on in lines
+// indented two spaces further (JSON between its members): both are read as
+// the one line they stand for.
 void Docs::manPageExamples_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("output");
+    const auto indent = [](const QString& line) { return line.size() - QString(line).trimmed().size(); };
     for (const char* page : {LEKARIUM_MAN_DIR "/man1/lekarium-calc.1", LEKARIUM_MAN_DIR "/ru/man1/lekarium-calc.1"}) {
         const QStringList text = renderedPage(page);
         int examples = 0;
         for (qsizetype k = 0; k < text.size(); ++k) {
-            const QString line = text[k].trimmed();
+            QString line = text[k].trimmed();
             if (!line.startsWith("$ lekarium-calc "))
                 continue;
+            const qsizetype base = indent(text[k]);
+            while (line.endsWith(" \\") && k + 1 < text.size())
+                line = line.chopped(1) + text[++k].trimmed();
             QString output;
             for (qsizetype j = k + 1; j < text.size() && !text[j].trimmed().startsWith('$')
-                                      && !text[j].trimmed().isEmpty(); ++j)
+                                      && !text[j].trimmed().isEmpty(); ++j) {
+                if (indent(text[j]) == base + 2 && !output.isEmpty())
+                    output.chop(1);   // the line goes on
+                else
+                    QVERIFY2(indent(text[j]) == base, qPrintable(text[j]));
                 output += text[j].trimmed() + '\n';
+            }
             QTest::addRow("%s: %s", page + QString(page).lastIndexOf("man/") + 4, qPrintable(line))
                 << exampleArgs(line) << output;
             ++examples;
@@ -254,6 +525,10 @@ void Docs::manPagesRenderCleanly()
     const QRegularExpression broken(QString::fromUtf8("(?<![\\w-])--?[\\w-]*[\\w][‐-]$"));
     for (const QString& line : narrow.out.split('\n'))
         QVERIFY2(!line.contains(broken), qPrintable(line));
+
+    // Every line fits on that terminal, the examples too.
+    for (const QString& line : narrow.out.split('\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + " columns: " + line));
 }
 
 void Docs::manualExamples_data()
@@ -345,6 +620,90 @@ void Docs::manualOtherRuns()
     manualExamples();
 }
 
+void Docs::manualChecks_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("value");
+    int count = 0;
+    for (const Block& block : blocksOfManual())
+        for (const Check& c : checksOf(block)) {
+            QTest::newRow(qPrintable(c.name)) << c.args << c.text << c.present << c.expression << c.value;
+            ++count;
+        }
+    QVERIFY(count > 100);
+}
+
+// What the manual states in its text and tables is what the program prints
+// for it (or what the arithmetic it states gives, to the decimals shown).
+void Docs::manualChecks()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, text);
+    QFETCH(bool, present);
+    QFETCH(QString, expression);
+    QFETCH(QString, value);
+    if (!expression.isEmpty()) {
+        const auto v = Arithmetic(expression).value();
+        QVERIFY2(v && numbersIn(value).size() == 1, qPrintable("cannot read: " + expression + " ⇒ " + value));
+        const qsizetype comma = value.indexOf(',');
+        const long double unit = std::pow(10.0L, -(comma < 0 ? 0 : value.size() - comma - 1));
+        QVERIFY2(std::fabs(*v - numbersIn(value).value(0)) <= unit / 2 * (1 + 1e-9L),
+                 qPrintable(QString("%1 gives %2, not %3").arg(expression).arg(double(*v), 0, 'g', 17).arg(value)));
+        return;
+    }
+    const Run r = run(kCalc, args);
+    QVERIFY2(r.status == 0 || r.status == 1, qPrintable(r.err));
+    QVERIFY2((r.out + r.err).contains(text) == present,
+             qPrintable(QString("lekarium-calc %1 prints\n%2%3").arg(args.join(' '), r.out, r.err)));
+}
+
+// Every number the manual states, outside its headings, formulas and
+// examples, is one that the checks of its paragraph, list or table name: a
+// number given to a run, printed by it, or in its arithmetic, or one that
+// the checks say is given (a source's, a name's).  A table's checked columns
+// are run cell by cell.
+void Docs::manualStatesOnlyCheckedNumbers()
+{
+    const QList<Block> blocks = blocksOfManual();
+    int stated = 0;
+    QStringList unchecked;
+    for (const Block& block : blocks) {
+        const QString where = QString("docs/manual.md:%1: ").arg(block.line);
+        QVERIFY2(!block.lines.isEmpty(), qPrintable(where + "checks of nothing"));
+        const QString first = block.lines.first();
+        if (first.startsWith('#') || first.startsWith("Формула:") || first.startsWith("Формулы:") || first == "---")
+            continue;
+        QSet<int> runColumns;
+        QList<double> named;
+        for (const QString& check : block.checks) {
+            for (auto m = QRegularExpression("\\{(\\d+)\\}").globalMatch(check); m.hasNext();)
+                runColumns << m.next().captured(1).toInt();
+            named << numbersIn(check);
+        }
+        QString text;
+        if (block.rows.isEmpty())
+            text = block.lines.join('\n');
+        else
+            for (const QStringList& row : block.rows)
+                for (qsizetype c = 0; c < row.size(); ++c)
+                    if (!runColumns.contains(int(c) + 1))
+                        text += row[c] + '\n';
+        for (double n : numbersIn(text)) {
+            if (!named.contains(n))
+                unchecked << where + QString::number(n);
+            ++stated;
+        }
+        for (const QStringList& row : block.rows)
+            for (int c : runColumns)
+                stated += int(numbersIn(row.value(c - 1)).size());
+    }
+    QVERIFY2(unchecked.isEmpty(), qPrintable("not checked:\n" + unchecked.join('\n')));
+    QVERIFY(stated > 200);
+}
+
 // The section on failure messages lists each of the program's own messages
 // and the default failure display's four texts, and no other.
 void Docs::manualExplainsEveryMessage()
@@ -412,7 +771,13 @@ void Docs::completion_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("a name from its start") << "qu" << "" << "quetelet";
     QTest::newRow("the names share a start") << "child-s" << "" << "child-surface-age child-surface-mass";
-    QTest::newRow("the program's own options") << "--" << "" << "--help --list --self-test --version";
+    QTest::newRow("the program's own options") << "--" << "" << "--help --json --list --self-test --version";
+    QTest::newRow("--json first, then a name") << "--json qu" << "" << "quetelet";
+    QTest::newRow("--json first, not again") << "--json --" << "" << "--help --list --self-test --version";
+    QTest::newRow("after a bare flag: --json") << "--list " << "" << "--json";
+    QTest::newRow("after a bare flag and --json: nothing") << "--json --version " << "" << "";
+    QTest::newRow("--json before the name is given")
+        << "--json quetelet --height=1 --" << "" << "--help --mass= --separator= --sex=";
     QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
     QTest::newRow("options given are not offered again")

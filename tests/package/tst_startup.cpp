@@ -6,8 +6,10 @@
 // without a usable display it says so in one line and exits with status 1,
 // where Qt alone would abort.
 #include "lekarium_version.h"
+#include "process.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -16,6 +18,8 @@ class Startup : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void failedWrite_data();
+    void failedWrite();
 };
 
 void Startup::answers_data()
@@ -65,6 +69,43 @@ void Startup::answers()
     const QString stdoutText = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.startsWith(out), qPrintable(stdoutText));
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
+}
+
+// An answer that cannot be written is no success: status 3 and a line on
+// stderr, as lekarium-calc gives, for a full disk and for a closed pipe.
+void Startup::failedWrite_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closedPipe");   // else /dev/full
+    QTest::addColumn<QString>("err");
+    const QString full = "lekarium: cannot write the output: No space left on device\n";
+    const QString pipe = "lekarium: cannot write the output: Broken pipe\n";
+    QTest::newRow("--version, full disk") << QStringList{"--version"} << false << full;
+    QTest::newRow("--help, full disk") << QStringList{"--help"} << false << full;
+    QTest::newRow("--version, closed pipe") << QStringList{"--version"} << true << pipe;
+    QTest::newRow("-h, closed pipe") << QStringList{"-h"} << true << pipe;
+}
+
+void Startup::failedWrite()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closedPipe);
+    QFETCH(QString, err);
+    Run r;
+    if (closedPipe) {
+        r = runIntoClosedPipe(LEKARIUM_WINDOW_PATH, args, {"LC_ALL=C.UTF-8"});
+    } else {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full");
+        QProcess p;
+        p.setStandardOutputFile("/dev/full");
+        p.start(LEKARIUM_WINDOW_PATH, args);
+        QVERIFY(p.waitForFinished(20000));
+        r = {{}, QString::fromUtf8(p.readAllStandardError()),
+             p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1};
+    }
+    QCOMPARE(r.status, 3);
+    QCOMPARE(r.err, err);
 }
 
 QTEST_GUILESS_MAIN(Startup)

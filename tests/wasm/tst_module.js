@@ -80,7 +80,7 @@ function compute(lk, id, options, {separator = ',', label} = {}) {
     return outcome(lk);
 }
 
-const failures = ['invalid-number', 'division-by-zero', 'invalid-operation', 'overflow'];
+const failures = ['invalid-number-text', 'division-by-zero', 'invalid-operation', 'overflow'];
 
 function workedExamples(lk) {
     assert.equal(lk.count(), table.length);
@@ -139,7 +139,7 @@ function computes(lk) {
         'S = 0,5 кв м.0,5 кв м.');
     let out = compute(lk, surface, [['mass', 'x']], {label: 'S = 0,5 кв м.'});
     assert.equal(out.label, 'S = 0,5 кв м.');
-    assert.equal(out.failure, 'invalid-number');
+    assert.equal(out.failure, 'invalid-number-text');
     // A new compute starts from the start text again.
     lk.begin(surface);
     assert.equal(lk.outLabel(), 'S = ');
@@ -148,10 +148,10 @@ function computes(lk) {
     // The default display quotes the field as pasted.
     out = compute(lk, dose, [['dose', '<img src=x onerror=alert(1)>'], ['age', '5']]);
     assert.equal(out.message, "'<img src=x onerror=alert(1)>' is not a valid floating point value.");
-    assert.deepEqual([out.failure, out.defaultDisplay, out.written], ['invalid-number', 1, 0]);
+    assert.deepEqual([out.failure, out.defaultDisplay, out.written], ['invalid-number-text', 1, 0]);
     // Each failure kind under its own name (the default display shows its text).
     const kinds = [
-        [dose, [['dose', '1E5000'], ['age', '5']], 'invalid-number', "'1E5000' is not a valid floating point value."],
+        [dose, [['dose', '1E5000'], ['age', '5']], 'invalid-number-text', "'1E5000' is not a valid floating point value."],
         [dose, [['dose', '1E4000'], ['age', '5']], 'overflow', 'Floating point overflow.'],
         [dose, [['dose', '1E300'], ['age', '1E300']], 'invalid-operation', 'Invalid floating point operation.'],
         [byName('mass-loss'), [['normal', '0'], ['actual', '5']], 'division-by-zero', 'не оставляйте пустыми поля!'],
@@ -169,7 +169,7 @@ function computes(lk) {
 
     // A megabyte pasted into a field is a failure like any other.
     out = compute(lk, fluid, [['mass', '1'.repeat(1 << 20) + 'x']]);
-    assert.deepEqual([out.message, out.failure], ['введите массу!', 'invalid-number']);
+    assert.deepEqual([out.message, out.failure], ['введите массу!', 'invalid-number-text']);
 
     // Fields, choices and items a calculator does not have change nothing.
     const women = compute(lk, quetelet, [['height', '170'], ['mass', '60'], ['sex', 'women']]);

@@ -278,7 +278,53 @@
         .catch(() => showMessage('Этот браузер не может запустить расчеты страницы (WebAssembly): '
                                  + 'откройте ее в другом, более новом браузере.', false));
 
-    // The web server's form keeps its files for use without network.
+    // The web server's form keeps its files for use without network (sw.js).
+    // A new build is fetched in the background and announced; it is taken
+    // when the doctor clicks the notice, never in the middle of a calculation.
+    function keepOffline() {
+        const notice = document.getElementById('update');
+        let asked = false;
+        const offer = (registration) => {
+            if (!notice || notice.firstChild)
+                return;
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.textContent = 'обновить';
+            button.addEventListener('click', () => {
+                asked = true;
+                // The new build takes over, and the page reloads then (or at
+                // once, when another tab's click has already taken it).
+                if (registration.waiting)
+                    registration.waiting.postMessage('lekarium-update');
+                else
+                    location.reload();
+            });
+            notice.append('Доступна новая версия: ', button);
+        };
+        // (The first visit's worker takes over the page too: no reload then.)
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (asked)
+                location.reload();
+        });
+        navigator.serviceWorker.register('sw.js').then((registration) => {
+            // A build that came while the page was closed waits as well.
+            if (registration.waiting && navigator.serviceWorker.controller)
+                offer(registration);
+            registration.addEventListener('updatefound', () => {
+                const worker = registration.installing;
+                worker.addEventListener('statechange', () => {
+                    if (worker.state === 'installed' && navigator.serviceWorker.controller)
+                        offer(registration);
+                });
+            });
+            // A phone keeps the page open for days: it looks for a new build
+            // whenever the page comes back to the screen.
+            document.addEventListener('visibilitychange', () => {
+                if (document.visibilityState === 'visible')
+                    registration.update().catch(() => {});
+            });
+        }).catch(() => {});
+    }
     if (document.body.hasAttribute('data-offline') && 'serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js');
+        keepOffline();
 })();
