@@ -146,11 +146,16 @@ private slots:
 
         auto* field = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         QVERIFY(field);
+        // Already at the press.
         if (kind == 0)
-            QTest::keyClick(field, Qt::Key_5);
+            QTest::keyPress(field, Qt::Key_5);
         else
-            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::mousePress(field, Qt::LeftButton);
         QVERIFY(form.isComplete());
+        if (kind == 0)
+            QTest::keyRelease(field, Qt::Key_5);
+        else
+            QTest::mouseRelease(field, Qt::LeftButton);
         QCOMPARE(completed.count(), 1);
         QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("Edit10")));   // the adults sheet
         if (kind == 0)
