@@ -31,7 +31,7 @@ FUZZ_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_
 # windows that make monkey and make screenshots open.
 SCREEN      := QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/$(BUILD_DIR)/tests/screen-1280x1024.json
 
-.PHONY: all deps configure build run test test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
+.PHONY: all deps configure build run test test-orca-page test-O0 test-sanitize test-softext test-arm64 test-ld64 test-wasm \
         bench-softext fuzz fuzz-deps monkey long-input screenshots package test-package bench bench-build \
         bench-peers web web-test-deps test-web test-web-servers web-screenshots bench-web test-atspi test-orca clean
 
@@ -211,6 +211,12 @@ test-orca: build
 	@LEKARIUM_PACKAGES="$(ORCA_PACKAGES)" ./scripts/install-deps
 	./scripts/orca-check --app $(BUILD_DIR)/app/lekarium --log $(BUILD_DIR)/orca
 
+# The same over the web page in chromium (its accessibility forced on): about
+# 3 minutes, out of CI as the window's run is.
+test-orca-page: web web-test-deps
+	@LEKARIUM_PACKAGES="$(ORCA_PACKAGES)" ./scripts/install-deps
+	./scripts/orca-check-page --web $(WEB_DIR) --log $(BUILD_DIR)/orca-page
+
 screenshots: build
 	$(SCREEN) ./$(BUILD_DIR)/app/lekarium-screenshots docs/screenshots
 	# A high-density screen: the window at a device pixel ratio of 2.
@@ -263,7 +269,7 @@ web-test-deps: deps
 WEB_TEST_ENV := LEKARIUM_WEB_DIR=$(CURDIR)/$(WEB_DIR) LEKARIUM_WEB_CORE_DIR=$(CURDIR)/$(WEB_CORE_DIR)
 
 test-web: web web-test-deps
-	cd web/test && $(WEB_TEST_ENV) node --test web.test.mjs update.test.mjs
+	cd web/test && $(WEB_TEST_ENV) LEKARIUM_CALC=$(CURDIR)/$(BUILD_DIR)/tools/lekarium-calc node --test web.test.mjs update.test.mjs hints.test.mjs accessibility.test.mjs phone.test.mjs
 
 # web/README.server's recipes, taken out of it, on Debian's nginx and Apache:
 # each started as a process of its own on 127.0.0.1 with a configuration in a

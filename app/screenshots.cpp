@@ -5,10 +5,12 @@
 // Renders every tab, every sheet and the physiological-need window to PNG
 // files, for the README:  lekarium-screenshots DIR   (QT_QPA_PLATFORM=offscreen)
 #include "application.h"
+#include "catalog.h"
 #include "lekarium.h"
 #include "messages.h"
 #include "ofp.h"
 #include "separator.h"
+#include "x87.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -50,12 +52,20 @@ int main(int argc, char** argv)
     save(&form1, "infusions");
     tabs->setCurrentIndex(3);
     save(&form1, "about");
+    // The link with the keyboard focus, as Tab leaves it.
+    if (auto* link = form1.findChild<QWidget*>(QStringLiteral("StaticText2"))) {
+        QApplication::setActiveWindow(&form1);
+        link->setFocus(Qt::TabFocusReason);
+        save(&form1, "about-focus");
+    }
     form2.show();
     save(&form2, "form2");
-    auto box = lekarium::makeFailureBox(QStringLiteral("Че считать?! Цифры где?"));
+    // The temperature's own message, and the child dose's default failure display.
+    const catalog::Calculator& temperature = catalog::calculator(catalog::Id::Temperature);
+    auto box = lekarium::makeFailureBox(QString::fromStdString(temperature.failureMessage));
     box->show();
     save(box.get(), "message");
-    auto stop = lekarium::makeDefaultFailureBox(QStringLiteral("'' is not a valid floating point value."));
+    auto stop = lekarium::makeDefaultFailureBox(calc::FloatError::invalidNumberText(std::string()));
     stop->show();
     save(stop.get(), "default-failure");
     return 0;

@@ -83,8 +83,7 @@ int answerBeforeDisplay(int argc, char** argv)
 {
     for (int k = 1; k < argc; ++k) {
         if (std::strcmp(argv[k], "--version") == 0)
-            return answer("lekarium " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME " " LEKARIUM_PRODUCT_VERSION_TEXT
-                          ", " LEKARIUM_COMPANY ")\n");
+            return answer(LEKARIUM_VERSION_LINE("lekarium") "\n");
         if (std::strcmp(argv[k], "--help") == 0 || std::strcmp(argv[k], "-h") == 0)
             return answer(kHelp);
     }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "catalog.h"
+#include "infusions.h"
 #include "numbers.h"
 
 #include <cstdint>
@@ -137,13 +138,13 @@ inline const std::vector<Model>& models()
                  return S{{k, 5, 1}, {2 * k, 5, 1}, {w / 2, 5, 1}, {w / 2, 5, 1}};
              },
          .general = [](const Values& x) { return Values{x[0] * x[1] + x[2] * x[1] * 2}; }},
-        // The dose range's item comes after the three fields.
+        // The dose range's item comes after the three fields; its factors are the list's own.
         {.id = Id::Dopamine,
          .general =
              [](const Values& x) {
-                 static const double low[] = {1.5, 4, 10.5}, high[] = {3.5, 10, 21.5};
-                 const int r = static_cast<int>(x[3]);
-                 const double c = x[1] / x[2] * 1000, ql = low[r] * x[0], qh = high[r] * x[0];
+                 const auto range = calc::dopamine::range(static_cast<int>(x[3]));
+                 const double c = x[1] / x[2] * 1000, ql = static_cast<double>(range.low) * x[0],
+                              qh = static_cast<double>(range.high) * x[0];
                  return Values{c, ql, ql / c, std::nearbyint(ql / c * 20), qh, qh / c, std::nearbyint(qh / c * 20)};
              }},
         {.id = Id::ChildDose, .general = [](const Values& x) { return Values{std::nearbyint(x[1] / (x[1] + 12) * x[0])}; }},

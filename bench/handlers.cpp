@@ -33,7 +33,7 @@ namespace {
 
 struct Silent : lekarium::MessageSink {
     void failure(const QString&) override { ++shown; }
-    void defaultFailure(const QString&) override { ++shown; }
+    void defaultFailure(const calc::FloatError&) override { ++shown; }
     int shown = 0;
 };
 Silent messages;

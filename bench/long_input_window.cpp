@@ -50,10 +50,10 @@ public:
         ++shown;
         DialogMessages::failure(text);
     }
-    void defaultFailure(const QString& text) override
+    void defaultFailure(const calc::FloatError& failure) override
     {
         ++shown;
-        DialogMessages::defaultFailure(text);
+        DialogMessages::defaultFailure(failure);
     }
     int shown = 0;
 };

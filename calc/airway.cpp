@@ -4,21 +4,21 @@
 
 #include "airway.h"
 
-#include <array>
+#include <iterator>
 
 namespace calc::airway {
 
 namespace {
 
-constexpr std::array<Mask, 5> kMasks{{
+constexpr Mask kMasks[] = {
     {"1", "2-3"},   // менее 6,5
     {"2", "до 10"},   // 6,5-20
     {"2,5", "до 15"},   // 20-30
     {"3", "до 20"},   // 30-70
     {"4", "до 30"},   // больше 70
-}};
+};
 
-constexpr std::array<std::string_view, 15> kTubes{
+constexpr std::string_view kTubes[] = {
     // <1мес
     "расстояние голосовая щель- карина 35мм;\r"
     "внутренний диаметр 2,5. внешний 3,3;\r"
@@ -83,16 +83,19 @@ constexpr std::array<std::string_view, 15> kTubes{
 
 }  // namespace
 
+int maskCount() { return static_cast<int>(std::size(kMasks)); }
+int tubeCount() { return static_cast<int>(std::size(kTubes)); }
+
 std::optional<Mask> laryngealMask(int index)
 {
-    if (index < 0 || index >= kMaskCount)
+    if (index < 0 || index >= maskCount())
         return std::nullopt;
     return kMasks[static_cast<std::size_t>(index)];
 }
 
 std::string_view trachealTube(int index)
 {
-    if (index < 0 || index >= kTubeCount)
+    if (index < 0 || index >= tubeCount())
         return {};
     return kTubes[static_cast<std::size_t>(index)];
 }

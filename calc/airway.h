@@ -14,7 +14,6 @@ namespace calc::airway {
 
 // Laryngeal masks by body mass.  Items: "менее 6,5", "6,5-20", "20-30",
 // "30-70", "больше 70".
-inline constexpr int kMaskCount = 5;
 struct Mask {
     std::string_view size;   // "2,5"
     std::string_view cuff;   // cuff volume in ml: "до 15"
@@ -23,11 +22,12 @@ struct Mask {
 // which is what the list gives when no item is chosen (-1).
 //   2 -> {"2,5", "до 15"}   4 -> {"4", "до 30"}   -1 -> nullopt
 std::optional<Mask> laryngealMask(int index);
+// The rows of the table, counted.
+int maskCount();
 
 // Tracheal tubes by age.  Items: "<1мес", "1 мес", "2 мес", "6 мес",
 // "1 год", "2 года", "3 года", "4 года", "5 лет", "6 лет", "8 лет", "9 лет",
 // "10 лет", "12 лет", "14 лет".
-inline constexpr int kTubeCount = 15;
 // Three lines joined by a single carriage return each (no line feed, none at
 // the end): the glottis-to-carina distance, the inner and outer diameters,
 // the depth from the incisors and from the wing of the nose.  Empty outside
@@ -36,5 +36,7 @@ inline constexpr int kTubeCount = 15;
 //        "внутренний диаметр 2,5. внешний 3,3;\r"
 //        "длинна от резцов 10см, от крыла носа 12см;"
 std::string_view trachealTube(int index);
+// The rows of the table, counted.
+int tubeCount();
 
 }  // namespace calc::airway

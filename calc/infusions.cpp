@@ -7,6 +7,8 @@
 #include "numbers.h"
 #include "x87.h"
 
+#include <iterator>
+
 namespace calc::dopamine {
 
 namespace {
@@ -26,7 +28,7 @@ Ext factor(long double f) { return Ext(static_cast<double>(f)); }
 
 DoseRange range(int index)
 {
-    if (index < 0 || index >= kRangeCount)
+    if (index < 0 || index >= static_cast<int>(std::size(kRanges)))
         return {{}, 0.0L, 0.0L};
     return kRanges[index];
 }

@@ -34,7 +34,6 @@ inline constexpr DoseRange kRanges[] = {
     {"средняя 4-10мкг/кг/мин", 4.0L, 10.0L},
     {"высокая 10,5-21,5мкг/кг/мин", 10.5L, 21.5L},
 };
-inline constexpr int kRangeCount = 3;
 
 // The factors of list item `index`; no item (-1) or any other index gives 0, 0.
 DoseRange range(int index);
@@ -46,9 +45,6 @@ struct Stages {
     std::string text;                    // the stages written, joined
     int written = 0;                     // 0: the label keeps the text it had
     std::optional<FloatError> failure;   // what stopped the stages, if anything
-
-    // What the label shows afterwards, when it showed `before`.
-    std::string shownOver(const std::string& before) const { return written ? text : before; }
 };
 
 Stages compute(std::string_view mass, std::string_view ampoule, std::string_view solvent,

@@ -806,16 +806,4 @@ std::string formatGeneral(double v, char separator)
     return std::string(buffer, out);
 }
 
-std::string applicationTitle(std::string_view programPath)
-{
-    const std::size_t slash = programPath.find_last_of("\\/");
-    std::string_view name = slash == std::string_view::npos ? programPath : programPath.substr(slash + 1);
-    name = name.substr(0, name.find('.'));
-    std::string title(name);
-    for (std::size_t k = 1; k < title.size(); ++k)
-        if (title[k] >= 'A' && title[k] <= 'Z')
-            title[k] = static_cast<char>(title[k] - 'A' + 'a');
-    return title;
-}
-
 }  // namespace calc

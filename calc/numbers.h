@@ -69,9 +69,4 @@ std::string formatFixed(double v, int precision, int decimals, char separator);
 //   100 -> "100"   1/3 -> "0,333333333333333"   0.000015 -> "1,5E-5"   1e15 -> "1E15"
 std::string formatGeneral(double v, char separator);
 
-// The application title from the program file's name: the part after the last
-// path separator, cut at its first full stop, the characters after the first
-// in lower case.   "C:\\x\\LEKARIUM.EXE" -> "Lekarium"   "/usr/bin/lekarium" -> "lekarium"
-std::string applicationTitle(std::string_view programPath);
-
 }  // namespace calc

@@ -6,6 +6,7 @@
 // precise body mass.
 #include "anthropometry.h"
 #include "entries.h"
+#include "plausible.h"
 
 namespace catalog::entries {
 
@@ -25,8 +26,22 @@ a::Sex sexOf(const Inputs& in, std::size_t choice)
 }
 const Choice kSex{.name = "sex", .items = {{.value = "men", .caption = "муж"}, {.value = "women", .caption = "жен"}}};
 
-const Field kHeight{.name = "height", .caption = "рост (см)", .unit = "см", .bedside = {140, 210, 0}};
-Field mass(std::string caption) { return {.name = "mass", .caption = std::move(caption), .unit = "кг", .bedside = {35, 180, 1}}; }
+const Field kHeight{.name = "height", .caption = "рост (см)", .unit = "см", .bedside = {140, 210, 0},
+                    .plausible = {plausible::adultHeightCm()}};
+Field mass(std::string caption)
+{
+    return {.name = "mass", .caption = std::move(caption), .unit = "кг", .bedside = {35, 180, 1},
+            .plausible = {plausible::adultMass()}};
+}
+// A circumference in centimetres, from the thinnest adults to the heaviest.
+Field girth(std::string name, std::string caption, Range bedside, std::string noun, double lo, double hi,
+            std::string source)
+{
+    return {.name = std::move(name), .caption = std::move(caption), .unit = "см", .bedside = bedside,
+            .plausible = {{.lo = lo, .hi = hi, .noun = std::move(noun), .unit = "см", .inUnit = "в сантиметрах",
+                           .source = std::move(source),
+                           .slips = {{lo / 100, hi / 100, "в метрах"}, {lo * 10, hi * 10, "в миллиметрах"}}}}};
+}
 }  // namespace
 
 std::vector<Calculator> adultsSheet()
@@ -47,7 +62,9 @@ std::vector<Calculator> adultsSheet()
         {.id = Id::Quetelet,
          .name = "quetelet",
          .place = box("расчет индекса Кетле (массы тела)"),
-         .fields = {{.name = "height", .caption = "рост в м", .unit = "м", .bedside = {1.4, 2.1, 2}}, mass("масса тела")},
+         .fields = {{.name = "height", .caption = "рост в м", .unit = "м", .bedside = {1.4, 2.1, 2},
+                     .plausible = {plausible::adultHeightM()}},
+                    mass("масса тела")},
          .choices = {kSex},
          .failureMessage = std::string(a::kQueteletFailure),
          .buttons = kCompute,
@@ -83,7 +100,12 @@ std::vector<Calculator> adultsSheet()
         {.id = Id::VitalCapacity,
          .name = "vital-capacity",
          .place = box("расчет ЖЕЛ"),
-         .fields = {kHeight, {.name = "age", .caption = "возраст", .unit = "лет", .bedside = {16, 90, 0}}},
+         .fields = {kHeight, {.name = "age", .caption = "возраст", .unit = "лет", .bedside = {16, 90, 0},
+                              .plausible = {{.lo = 14, .hi = 122, .noun = "возраст", .unit = "лет",
+                                             .inUnit = "в годах",
+                                             .source = "лист «взрослые»: от 14 лет (подростки, которых считают по "
+                                                       "взрослым формулам) до 122 лет (Жанна Кальман, самый старый "
+                                                       "человек на учете)"}}}},
          .choices = {kSex},
          .failureMessage = std::string(a::kVitalCapacityFailure),
          .buttons = kCompute,
@@ -101,9 +123,14 @@ std::vector<Calculator> adultsSheet()
          .name = "precise-mass",
          .place = box("точное определение массы"),
          .fields = {kHeight,
-                    {.name = "abdomen", .caption = "окружность живота (см)", .unit = "см", .bedside = {60, 140, 0}},
-                    {.name = "wrist", .caption = "окружность запястья (см)", .unit = "см", .bedside = {14, 22, 1}},
-                    {.name = "thigh", .caption = "окружность бедра (см)", .unit = "см", .bedside = {40, 75, 0}}},
+                    girth("abdomen", "окружность живота (см)", {60, 140, 0}, "окружность живота", 40, 300,
+                          "от крайнего истощения (около 40 см) до живота самых тяжелых людей на учете "
+                          "(около 3 м)"),
+                    girth("wrist", "окружность запястья (см)", {14, 22, 1}, "окружность запястья", 8, 40,
+                          "от запястья самых маленьких взрослых (около 8 см) до запястья при крайнем "
+                          "ожирении (около 40 см)"),
+                    girth("thigh", "окружность бедра (см)", {40, 75, 0}, "окружность бедра", 20, 150,
+                          "от крайнего истощения (около 20 см) до бедра при крайнем ожирении (около 1,5 м)")},
          .failureMessage = std::string(a::kPreciseMassFailure),
          .buttons = kCompute,
          .examples = {shows({{"height", "170"}, {"abdomen", "90"}, {"wrist", "17"}, {"thigh", "55"}},

@@ -5,6 +5,7 @@
 #include "catalog.h"
 
 #include "entries.h"
+#include "numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +29,12 @@ std::string Calculator::messageFor(const calc::FloatError& failure) const
     return defaultDisplay() ? calc::defaultFailureText(failure.message()) : failureMessage;
 }
 
+bool Calculator::isVerdict(const Outcome& outcome) const
+{
+    return outcome.message.empty()
+           && std::find(verdicts.begin(), verdicts.end(), outcome.label) != verdicts.end();
+}
+
 const Field* Calculator::field(std::string_view name) const
 {
     const auto f = std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return f.name == name; });
@@ -38,6 +45,14 @@ const Choice* Calculator::choice(std::string_view name) const
 {
     const auto c = std::find_if(choices.begin(), choices.end(), [name](const Choice& c) { return c.name == name; });
     return c == choices.end() ? nullptr : &*c;
+}
+
+const Plausible* Field::plausibleFor(int item) const
+{
+    for (const auto& p : plausible)
+        if (p.item < 0 || p.item == item)
+            return &p;
+    return nullptr;
 }
 
 int Choice::find(std::string_view value) const
@@ -120,6 +135,11 @@ std::vector<std::string> failureMessages()
         if (!c.defaultDisplay() && std::find(all.begin(), all.end(), c.failureMessage) == all.end())
             all.push_back(c.failureMessage);
     return all;
+}
+
+char32_t filteredKey(char32_t key, char separator)
+{
+    return calc::keyFilter(key, separator);
 }
 
 namespace entries {

@@ -61,9 +61,35 @@ struct Range {
     int decimals = 0;
 };
 
+// A value typed in another unit than the field's: a value outside the
+// field's plausible range that lies in [lo, hi] was likely typed in `unit`
+// ("в сантиметрах").
+struct Slip {
+    double lo = 0, hi = 0;
+    std::string unit;
+};
+
+// What a living patient of the calculator's own population, or a real
+// device, can have in a field, wide enough that no real patient lies outside:
+// a value outside is flagged by a hint (hints.h), never refused.  `source`
+// says where the bounds come from; `noun` and `unit` name the quantity in the
+// hint ("рост", "м"), `inUnit` names its unit as the hint says it ("в метрах").
+// `item` >= 0: only while the calculator's first choice has that item (the
+// temperature's field is in °F or in °C by its direction).
+struct Plausible {
+    double lo = 0, hi = 0;
+    std::string noun;
+    std::string unit = {};
+    std::string inUnit = {};
+    std::string source = {};
+    std::vector<Slip> slips = {};
+    int item = -1;
+};
+
 // One input field: its option name, the caption the window shows next to it
 // (exactly, unit and all: "рост (см)"), the unit of the quantity ("см"; empty
-// when it has none) and its bedside range.  `anyCharacter`: the window's field
+// when it has none), its bedside range (what the benchmarks type) and its
+// plausible ranges (what the hints check).  `anyCharacter`: the window's field
 // has no key filter and keeps every character as typed, so that a full stop
 // typed there stays a full stop (in the other fields a full stop or a comma
 // becomes the decimal separator in force).
@@ -73,6 +99,11 @@ struct Field {
     std::string unit = {};
     Range bedside = {};
     bool anyCharacter = false;
+    std::vector<Plausible> plausible = {};
+
+    // The plausible range in force while the first choice has `item`; null
+    // when there is none.
+    const Plausible* plausibleFor(int item) const;
 };
 
 // One item of a choice: its option value and the window's text for it.  The
@@ -165,11 +196,21 @@ struct Calculator {
     std::vector<Field> fields = {};      // in reading order
     std::vector<Choice> choices = {};
     std::string startText = {};          // what its result label shows at start
+    // What a clear leaves in the label; none: its start text.
+    std::optional<std::string> clearText = {};
+    bool focusAfterClear = false;        // a clear gives its first field the keyboard focus
     // Its own failure message; empty: a failure goes to the default failure
     // display (the failure kind's English text and a full stop).
     std::string failureMessage = {};
     Buttons buttons = {};
     std::vector<std::string> resultCaptions = {};   // captions beside its result labels (the look-ups)
+    // The second window whose button stands among its inputs (the burn
+    // calculator's shows the physiological-need window); none: no such button.
+    std::optional<Id> opensWindow = {};
+    // Texts its label shows in place of a result, as a verdict on its input
+    // rather than a failure ("расчет до 8 лет!", "неправильный возраст!"): the
+    // window shows them like any result, --json tells them apart.
+    std::vector<std::string> verdicts = {};
     std::vector<Example> examples = {};
     // Computes and writes the result into `out`, whose label holds what the
     // label shows now; a failure is thrown, and what was written stays.
@@ -179,6 +220,11 @@ struct Calculator {
     // The message the window shows for `failure`.
     std::string messageFor(const calc::FloatError& failure) const;
     bool defaultDisplay() const { return failureMessage.empty(); }
+    // What a clear leaves in the label.
+    const std::string& afterClear() const { return clearText ? *clearText : startText; }
+    // Whether `outcome` is one of its verdicts (never for a failure).
+    //   child-mass-1-8 --age=8,5  -> true     child-mass-1-8 --age=2  -> false
+    bool isVerdict(const Outcome& outcome) const;
     // By option name; null when there is none.
     const Field* field(std::string_view name) const;
     const Choice* choice(std::string_view name) const;
@@ -212,5 +258,10 @@ private:
 
 // Every calculator's own failure message, in window order, each once.
 std::vector<std::string> failureMessages();
+
+// The input fields' key filter (a field with `anyCharacter` goes without):
+// what a typed character becomes with `separator` in force, 0 when it is
+// dropped (calc::keyFilter).
+char32_t filteredKey(char32_t key, char separator);
 
 }  // namespace catalog

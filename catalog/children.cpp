@@ -7,6 +7,7 @@
 #include "airway.h"
 #include "anthropometry.h"
 #include "entries.h"
+#include "plausible.h"
 
 namespace catalog::entries {
 
@@ -19,9 +20,10 @@ Place box(std::string title, std::string group = {})
 }
 const Buttons kCompute{.compute = "расчет", .clear = "очистка"};
 
-Field age(std::string caption, Range bedside)
+Field age(std::string caption, Range bedside, Plausible plausible)
 {
-    return {.name = "age", .caption = std::move(caption), .unit = "лет", .bedside = bedside};
+    return {.name = "age", .caption = std::move(caption), .unit = "лет", .bedside = bedside,
+            .plausible = {std::move(plausible)}};
 }
 // A field of the window that takes any character as typed.
 Field anyCharacter(Field field)
@@ -29,9 +31,10 @@ Field anyCharacter(Field field)
     field.anyCharacter = true;
     return field;
 }
-Field mass(std::string name, std::string caption)
+Field mass(std::string name, std::string caption, std::string noun = "масса")
 {
-    return {.name = std::move(name), .caption = std::move(caption), .unit = "кг", .bedside = {2, 60, 1}};
+    return {.name = std::move(name), .caption = std::move(caption), .unit = "кг", .bedside = {2, 60, 1},
+            .plausible = {plausible::childMass(std::move(noun))}};
 }
 }  // namespace
 
@@ -42,9 +45,11 @@ std::vector<Calculator> childrenSheet()
         {.id = Id::ChildMass1to8,
          .name = "child-mass-1-8",
          .place = box("масса тела у детей 1-8 лет"),
-         .fields = {age("возраст", {1, 8, 2})},
+         .fields = {age("возраст", {1, 8, 2},
+                           plausible::childAge(1, 8, "возраст, для которого калькулятор считает: 1–8 лет"))},
          .failureMessage = std::string(a::kChildMass1to8Failure),
          .buttons = kCompute,
+         .verdicts = {std::string(a::kChildMassOver8), std::string(a::kChildMassUnder1)},
          .examples = {shows({{"age", "1"}}, "масса тела = 11,0"),
                       shows({{"age", "8"}}, "масса тела = 25,0"),
                       shows({{"age", "2,25"}}, "масса тела = 13,5"),
@@ -53,13 +58,14 @@ std::vector<Calculator> childrenSheet()
                       shows({{"age", "0"}}, "не, тут другая формула"),
                       fails({}, "", "не оставляйте пустые поля!")},
          .work = [](const Inputs& in, Outcome& out) { out.write(a::childMass1to8(in.field(0), in.separator)); }},
-        // Its field takes any character.
         {.id = Id::ChildMass8to13,
          .name = "child-mass-8-13",
          .place = box("масса тела у детей 8-13 лет"),
-         .fields = {anyCharacter(age("возраст", {8, 13, 2}))},
+         .fields = {anyCharacter(age("возраст", {8, 13, 2},
+                                     plausible::childAge(8, 13, "возраст, для которого калькулятор считает: 8–13 лет")))},
          .failureMessage = std::string(a::kChildMass8to13Failure),
          .buttons = kCompute,
+         .verdicts = {std::string(a::kChildMassWrongAge)},
          .examples = {shows({{"age", "8"}}, "масса ребенка 24,0"),
                       shows({{"age", "13"}}, "масса ребенка 39,0"),
                       shows({{"age", "10,5"}}, "масса ребенка 31,5"),
@@ -67,12 +73,14 @@ std::vector<Calculator> childrenSheet()
                       shows({{"age", "13,1"}}, "неправильный возраст!"),
                       fails({{"age", "10.5"}}, "", "не оставляйте пустыми поля ввода!")},
          .work = [](const Inputs& in, Outcome& out) { out.write(a::childMass8to13(in.field(0), in.separator)); }},
-        // The body-surface labels append their result to the text they hold.
+        // The body-surface labels append their result to the text they hold,
+        // which a clear sets to a prompt of its own.
         {.id = Id::ChildSurfaceMass,
          .name = "child-surface-mass",
          .place = box("по массе", surface),
          .fields = {mass("mass", "масса")},
          .startText = std::string(a::kSurfacePromptAtStart),
+         .clearText = std::string(a::kSurfaceByMassPromptAfterClear),
          .failureMessage = std::string(a::kChildSurfaceByMassFailure),
          .buttons = kCompute,
          .examples = {shows({{"mass", "10"}}, "S = 0,5 кв м."),
@@ -84,8 +92,10 @@ std::vector<Calculator> childrenSheet()
         {.id = Id::ChildSurfaceAge,
          .name = "child-surface-age",
          .place = box("по возрасту", surface),
-         .fields = {age("года", {0, 17, 2})},
+         .fields = {age("года", {0, 17, 2},
+                           plausible::childAge(0, 18, "лист «дети»: от рождения до 18 лет"))},
          .startText = std::string(a::kSurfacePromptAtStart),
+         .clearText = std::string(a::kSurfaceByAgePromptAfterClear),
          .failureMessage = std::string(a::kChildSurfaceByAgeFailure),
          .buttons = kCompute,
          .examples = {shows({{"age", "5"}}, "S = 0,7 кв.м"),
@@ -97,7 +107,7 @@ std::vector<Calculator> childrenSheet()
         {.id = Id::MassLoss,
          .name = "mass-loss",
          .place = box("определение % потери массы"),
-         .fields = {mass("normal", "мт в N"), mass("actual", "мт факт.")},
+         .fields = {mass("normal", "мт в N", "масса в норме"), mass("actual", "мт факт.", "масса фактическая")},
          .failureMessage = std::string(a::kMassLossFailure),
          .buttons = {.compute = "расчет", .clear = "очистить"},
          .examples = {shows({{"normal", "20"}, {"actual", "18"}}, "процент потери массы тела = 10,0"),

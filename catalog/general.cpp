@@ -4,6 +4,7 @@
 
 // The general tab: temperature scales, solution strength, gas cylinders.
 #include "entries.h"
+#include "plausible.h"
 #include "gas.h"
 #include "solution.h"
 #include "temperature.h"
@@ -13,6 +14,26 @@ namespace catalog::entries {
 namespace {
 const Place kTab{.tab = "общие"};
 const Buttons kCompute{.compute = "расчет", .clear = "очистка"};
+
+// A body temperature: the lowest a person has lived through and the highest.
+const std::string kBodyTemperature = "самая низкая температура тела, после которой человек выжил, — 9 °C "
+                                     "(искусственная гипотермия, Niazi и Lewis, 1958), самая высокая — 46,5 °C "
+                                     "(тепловой удар, Уилли Джонс, 1980)";
+// A solution's volume, from a tuberculin syringe to an irrigation bag.
+Plausible volume()
+{
+    return {.lo = 0.1, .hi = 5000, .noun = "объем", .unit = "мл", .inUnit = "в миллилитрах",
+            .source = "от 0,1 мл (туберкулиновый шприц) до 5 л (мешок для инфузии или промывания)"};
+}
+// The cylinders in use: steel and composite cylinders of 0,4 to 50 l, filled
+// to 150 kgf/cm² here and to 200 or 300 bar elsewhere.
+const std::string kCylinders = "медицинские баллоны вместимостью от 0,4 до 50 л (ГОСТ 949-73, ISO 9809)";
+// A nitrous-oxide cylinder weighed empty or full (0,75 kg of gas a litre).
+Plausible cylinderMass(double hi, std::string source)
+{
+    return {.lo = 1, .hi = hi, .noun = "масса баллона", .unit = "кг", .inUnit = "в килограммах",
+            .source = std::move(source), .slips = {{1000, hi * 1000, "в граммах"}}};
+}
 
 Place box(std::string title, std::string group = {})
 {
@@ -31,7 +52,15 @@ std::vector<Calculator> generalTab()
         {.id = Id::Temperature,
          .name = "temperature",
          .place = box("перевод температурных шкал"),
-         .fields = {{.name = "value", .caption = "температура", .bedside = {34, 108, 1}}},
+         .fields = {{.name = "value",
+                     .caption = "температура",
+                     .bedside = {34, 108, 1},
+                     .plausible = {{.lo = 48, .hi = 117, .noun = "температура", .unit = "°F",
+                                    .inUnit = "по Фаренгейту", .source = kBodyTemperature + " (48–117 °F)",
+                                    .slips = {{9, 47, "по Цельсию"}}, .item = 0},
+                                   {.lo = 9, .hi = 47, .noun = "температура", .unit = "°C",
+                                    .inUnit = "по Цельсию", .source = kBodyTemperature,
+                                    .slips = {{48, 117, "по Фаренгейту"}}, .item = 1}}}},
          .choices = {{.name = "to",
                       .items = {{.value = "celsius", .caption = "из F в C", .button = "перевести в цельсии",
                                  .fieldCaption = "t по Фаренгейту"},
@@ -52,9 +81,15 @@ std::vector<Calculator> generalTab()
         {.id = Id::SolutionMg,
          .name = "solution-mg",
          .place = box("количество мг в растворе"),
-         .fields = {{.name = "percent", .caption = "% р-ра.", .unit = "%", .bedside = {0.1, 40, 2}},
-                    {.name = "volume", .caption = "объем в мл", .unit = "мл", .bedside = {1, 500, 0}}},
+         .fields = {{.name = "percent", .caption = "% р-ра.", .unit = "%", .bedside = {0.1, 40, 2},
+                     .plausible = {{.lo = 0.0001, .hi = 100, .noun = "концентрация", .unit = "%",
+                                    .inUnit = "в процентах",
+                                    .source = "от адреналина 1:200 000 в местных анестетиках (0,0005 %) до 100 % "
+                                              "(в 100 мл раствора не больше 100 г вещества)"}}},
+                    {.name = "volume", .caption = "объем в мл", .unit = "мл", .bedside = {1, 500, 0},
+                     .plausible = {volume()}}},
          .startText = std::string(calc::solution::kMilligramsStartText),
+         .clearText = std::string(calc::solution::kPrompt),
          .failureMessage = std::string(calc::solution::kMilligramsFailureMessage),
          .buttons = kCompute,
          .examples = {shows({{"percent", "5"}, {"volume", "10"}}, "количество мг= 500,00"),
@@ -66,8 +101,12 @@ std::vector<Calculator> generalTab()
         {.id = Id::SolutionPercent,
          .name = "solution-percent",
          .place = box("определение % -ой концентрации раствора"),
-         .fields = {{.name = "mg", .caption = "кол-во мг", .unit = "мг", .bedside = {1, 5000, 0}},
-                    {.name = "volume", .caption = "объем р-ра", .unit = "мл", .bedside = {1, 500, 0}}},
+         .fields = {{.name = "mg", .caption = "кол-во мг", .unit = "мг", .bedside = {1, 5000, 0},
+                     .plausible = {{.lo = 0.001, .hi = 500000, .noun = "количество", .unit = "мг",
+                                    .inUnit = "в миллиграммах",
+                                    .source = "от 1 мкг до 500 г (литр 50 % глюкозы)"}}},
+                    {.name = "volume", .caption = "объем р-ра", .unit = "мл", .bedside = {1, 500, 0},
+                     .plausible = {volume()}}},
          .startText = std::string(calc::solution::kPrompt),
          .failureMessage = std::string(calc::solution::kStrengthFailureMessage),
          .buttons = kCompute,
@@ -79,8 +118,15 @@ std::vector<Calculator> generalTab()
         {.id = Id::Oxygen,
          .name = "oxygen",
          .place = box("Кислород", gas),
-         .fields = {{.name = "pressure", .caption = "давление на манометре", .unit = "атм", .bedside = {10, 150, 0}},
-                    {.name = "capacity", .caption = "емкость пустого баллона (л)", .unit = "л", .bedside = {1, 40, 0}}},
+         .fields = {{.name = "pressure", .caption = "давление на манометре", .unit = "атм", .bedside = {10, 150, 0},
+                     .plausible = {{.lo = 0, .hi = 300, .noun = "давление", .unit = "атм",
+                                    .inUnit = "в атмосферах",
+                                    .source = "от пустого баллона (0) до 300 бар, наибольшего давления наполнения "
+                                              "медицинских баллонов (у нас обычно 150 кгс/см²)",
+                                    .slips = {{300, 4500, "в psi"}, {4500, 30000, "в кПа"}}}}},
+                    {.name = "capacity", .caption = "емкость пустого баллона (л)", .unit = "л", .bedside = {1, 40, 0},
+                     .plausible = {{.lo = 0.2, .hi = 50, .noun = "емкость", .unit = "л", .inUnit = "в литрах",
+                                    .source = kCylinders + "; нижний предел с запасом для малых баллонов", .slips = {{200, 50000, "в миллилитрах"}}}}}},
          .failureMessage = std::string(calc::gas::kFailureMessage),
          .buttons = kCompute,
          .examples = {shows({{"pressure", "150"}, {"capacity", "40"}}, "V кислорода = 6000,00"),
@@ -93,8 +139,11 @@ std::vector<Calculator> generalTab()
         {.id = Id::NitrousOxide,
          .name = "nitrous-oxide",
          .place = box("Закись азота", gas),
-         .fields = {{.name = "full", .caption = "масса полного баллона (кг)", .unit = "кг", .bedside = {15, 30, 1}},
-                    {.name = "empty", .caption = "масса пустого баллона (кг)", .unit = "кг", .bedside = {5, 15, 1}}},
+         .fields = {{.name = "full", .caption = "масса полного баллона (кг)", .unit = "кг", .bedside = {15, 30, 1},
+                     .plausible = {cylinderMass(120, kCylinders + ": пустой от 1 до 75 кг, с закисью азота "
+                                                     "(0,75 кг на литр) — до 115 кг; пределы с запасом")}},
+                    {.name = "empty", .caption = "масса пустого баллона (кг)", .unit = "кг", .bedside = {5, 15, 1},
+                     .plausible = {cylinderMass(100, kCylinders + ": пустой от 1 до 75 кг; пределы с запасом")}}},
          .failureMessage = std::string(calc::gas::kFailureMessage),
          .buttons = kCompute,
          .examples = {shows({{"full", "20"}, {"empty", "15"}}, "объем закиси =2500,00"),

@@ -17,17 +17,24 @@
 // - A drop-down list is named by its chosen item, as Qt does on Linux, and
 //   labelled by its caption.  While no item is chosen it is named "не
 //   выбрано" rather than after its caption, which would sound like a chosen
-//   item.
+//   item.  The same text is its value (a text that cannot be edited), which
+//   Orca reads when the focus reaches the list.
 // - A result is spoken when it appears: each write of a result label (a
-//   compute, a clear's prompt, a look-up, the dopamine list) is announced
-//   once the event is handled, as a notification named by the calculator's
-//   box and the text, "Кислород: V кислорода = 6000,00".  Orca speaks a
-//   notification that shows; it says nothing of a label that changes away
-//   from the focus.  The announcement is no control of the window: sighted
-//   use, the focus and the tab order stay as they are.
+//   compute, a clear, a look-up, the dopamine list) is announced once the
+//   event is handled, as a notification named by the calculator's box (in
+//   the need window, by the window's title) and the text, "Кислород: V
+//   кислорода = 6000,00".  A clear that empties the label says "очищено".  A
+//   look-up names its chosen item before the results, each after its
+//   caption: "размеры ларингеальных масок: 6,5-20: размер 2, V манж. в мл до
+//   10" (Orca drops the list's own change).  Orca speaks a notification that
+//   shows; it says nothing of a label that changes away from the focus.  The
+//   announcement is no control of the window: sighted use, the focus and the
+//   tab order stay as they are.
 // - Each window is a window (a "frame" on AT-SPI); a plain frame (a panel)
-//   inside it is a pane: Orca takes a frame for a window and ignores the
-//   focus inside one that is not active.
+//   inside it is a pane, as is the stack of a tab control's pages (Qt's
+//   "layered pane", which Orca says before each box it enters): Orca takes a
+//   frame for a window and ignores the focus inside one that is not active,
+//   and says nothing of a pane without a name.
 #pragma once
 
 #include <QString>
@@ -55,8 +62,9 @@ void prepareAccessibility(QWidget* window);
 using AnnouncementListener = std::function<void(const QString& text)>;
 AnnouncementListener setAnnouncementListener(AnnouncementListener listener);
 
-// The text that a write of `label` would announce (empty: nothing), as
-// prepareAccessibility's announcements build it.
-QString announcementOf(const QWidget* label);
+// Tells screen readers that the write of `label` just made is a clear: an
+// empty label is then announced as "очищено" (a prompt is announced as any
+// text is).
+void announceCleared(QWidget* label);
 
 }  // namespace lekarium

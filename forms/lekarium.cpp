@@ -6,23 +6,20 @@
 
 #include "accessibility.h"
 #include "captions.h"
-#include "numbers.h"
 #include "ofp.h"
-#include "separator.h"
 #include "ui_about.h"
 #include "ui_adults.h"
 #include "ui_children.h"
 #include "ui_general.h"
 #include "ui_infusions.h"
 #include "ui_lekarium.h"
-#include "widgets/keypress.h"
-#include "widgets/labelededit.h"
+#include "windowtexts.h"
 #include "window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace lekarium {
 
@@ -96,9 +93,13 @@ TForm1::TForm1(QWidget* parent, Build build)
       about(std::make_unique<Ui::TabSheet10>())
 {
     lekarium::installAccessibility();
-    // The window's frame, its tabs and the general tab, which it opens on.
+    // The window's frame, its tabs and the general tab, which it opens on,
+    // with the table's texts, the other tabs' captions among them.
     ui->setupUi(this);
     general->setupUi(ui->TabSheet1);
+    bindGeneralTab();
+    bindings_.showTexts();
+    showWindowTexts();
     // Opens at its design place.
     lekarium::prepareLook(this, {555, 402});
     move(258, 136);
@@ -123,13 +124,18 @@ void TForm1::completeWindow()
     children->setupUi(ui->TabSheet4);
     infusions->setupUi(ui->TabSheet8);
     about->setupUi(ui->TabSheet10);
+    const std::size_t shownRows = bindings_.size();
+    bindAdultsSheet();
+    bindChildrenSheet();
+    bindInfusionsTab();
+    bindings_.showTexts(shownRows);
+    showAboutTexts();
     for (QWidget* page : {ui->TabSheet3, ui->TabSheet4, ui->TabSheet8, ui->TabSheet10})
         lekarium::fitCaptions(page);
-    lekarium::prepareControls(this);
+    lekarium::prepareControls(this, bindings_);
 
-    attachKeyFilters();
+    bindings_.connect(this);
     connectGeneralTab();
-    connectAdultsSheet();
     connectChildrenSheet();
     connectInfusionsTab();
     connectAboutTab();
@@ -147,32 +153,30 @@ void TForm1::paintEvent(QPaintEvent* event)
     }
 }
 
-void TForm1::attachKeyFilters()
+// The texts that are no calculator's: the caption and the About tab's; and
+// the captions of the tabs whose controls come later, as their rows would
+// show them (the tab, and the sheet within it).
+void TForm1::showWindowTexts()
 {
-    auto* edits = new lekarium::KeyPressHook(
-        [this](QLineEdit* field, char32_t& key) { Edit1KeyPress(field, key); }, this);
-    auto* labeled = new lekarium::KeyPressHook(
-        [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
-    // Every input field by its kind, but a field that its layout marks as
-    // taking any character.
-    for (auto* field : findChildren<QLineEdit*>()) {
-        if (!lekarium::takesKeyFilter(field))
-            continue;
-        if (qobject_cast<lekarium::LabeledEdit*>(field))
-            labeled->attach(field);
-        else
-            edits->attach(field);
-    }
+    const catalog::WindowTexts& texts = catalog::windowTexts();
+    setWindowTitle(lekarium::shown(texts.caption));
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet10), lekarium::shown(texts.aboutTab));
+    const auto placeOf = [](catalog::Id id) -> const catalog::Place& { return catalog::calculator(id).place; };
+    const catalog::Place& adultsPlace = placeOf(catalog::Id::BodyMass);
+    const catalog::Place& childrenPlace = placeOf(catalog::Id::ChildMass1to8);
+    ui->PageControl2->setTabText(ui->PageControl2->indexOf(ui->TabSheet3), lekarium::shown(adultsPlace.sheet));
+    ui->PageControl2->setTabText(ui->PageControl2->indexOf(ui->TabSheet4), lekarium::shown(childrenPlace.sheet));
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet2), lekarium::shown(childrenPlace.tab));
+    const catalog::Place& infusionsPlace = placeOf(catalog::Id::Dopamine);
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet8),
+                                 lekarium::shown(infusionsPlace.sheet.empty() ? infusionsPlace.tab : infusionsPlace.sheet));
 }
 
-void TForm1::Edit1KeyPress(QLineEdit*, char32_t& key)
+void TForm1::showAboutTexts()
 {
-    key = calc::keyFilter(key, lekarium::decimalSeparator());
-}
-
-void TForm1::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
-{
-    key = calc::keyFilter(key, lekarium::decimalSeparator());
+    const catalog::WindowTexts& texts = catalog::windowTexts();
+    about->Memo1->setPlainText(lekarium::shown(texts.aboutText));
+    about->StaticText1->setText(lekarium::shown(texts.siteInvitation));
 }
 
 // Closing the main window ends the program, also while Form2 is shown.

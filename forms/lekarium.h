@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window: four tabs of bedside calculators.  Handlers are named after
-// their control and event and live in one source file per tab.
+// The main window: four tabs of bedside calculators, one source file per tab.
+// The calculators are binding rows (binding.h); the few handlers of the
+// window's own are named after their control and event.
 #pragma once
 
 #include "binding.h"
@@ -20,7 +21,6 @@ class TabSheet8;
 class TabSheet10;
 }  // namespace Ui
 
-class QLineEdit;
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -47,63 +47,13 @@ public:
     // The physiological-need window that "вычисление ОФП" shows.
     void setForm2(TForm2* form2) { form2_ = form2; }
 
-    // The key filters of the input fields.
-    void Edit1KeyPress(QLineEdit* sender, char32_t& key);
-    void LabeledEdit1KeyPress(QLineEdit* sender, char32_t& key);
-
-    // General tab: temperature scales.
+    // What is the window's own beside the binding rows: the temperature's
+    // radio group, the airway lists' reset by a click on their box, the
+    // button that shows the physiological-need window, the About link.
     void RadioGroup1Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    // General tab: solution strength.
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    // General tab: gas cylinders.
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button11Click();
-
-    // Adults sheet.
-    void Button12Click();
-    void Button13Click();
-    void Button14Click();
-    void Button15Click();
-    void Button16Click();
-    void Button17Click();
-    void Button18Click();
-    void Button19Click();
-    void Button34Click();
-    void Button35Click();
-
-    // Children sheet.
-    void Button20Click();
-    void Button21Click();
-    void Button22Click();
-    void Button23Click();
-    void Button24Click();
-    void Button25Click();
-    void Button26Click();
-    void Button27Click();
-    void Button28Click();
-    void Button29Click();
-    void ComboBox2Change();
     void GroupBox20Click();
-    void ComboBox3Change();
     void GroupBox21Click();
-
-    // Infusions tab.
-    void Button30Click();
-    void Button31Click();
-    void Button32Click();
     void Button33Click();
-    void Button36Click();
-    void Button37Click();
-
-    // About tab.
     void StaticText2Click();
 
 signals:
@@ -114,12 +64,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The binding rows of each tab, added before the window shows the table's
+    // texts; then what each tab connects or sets up of its own.
+    void bindGeneralTab();
+    void bindAdultsSheet();
+    void bindChildrenSheet();
+    void bindInfusionsTab();
     void connectGeneralTab();
-    void connectAdultsSheet();
     void connectChildrenSheet();
     void connectInfusionsTab();
     void connectAboutTab();
-    void attachKeyFilters();
+    void showWindowTexts();
+    void showAboutTexts();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Ui::TabSheet1> general;

@@ -3,8 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The children sheet: mass by age, body surface, mass lost, airway devices.
-#include "airway.h"
-#include "anthropometry.h"
 #include "lekarium.h"
 #include "texts.h"
 #include "ui_children.h"
@@ -12,23 +10,12 @@
 #include "widgets/crlabel.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
-namespace anthropometry = calc::anthropometry;
-using lekarium::shown;
 using lekarium::Sizing;
 using lekarium::writeLabel;
 
-void TForm1::connectChildrenSheet()
+void TForm1::bindChildrenSheet()
 {
-    // The mask labels are larger than the other result labels: 16 pixels at
-    // any screen resolution (the layout file can only give points).
-    for (lekarium::CrLabel* label : {children->Label49, children->Label50}) {
-        QFont font = label->font();
-        font.setPixelSize(16);
-        label->setFont(font);
-    }
-
     using catalog::Id;
     using Swap = lekarium::Binding::Swap;
     // Mass for ages 1 to 8 and 8 to 13: an age out of range is reported in the
@@ -39,73 +26,52 @@ void TForm1::connectChildrenSheet()
     bindings_.add({.calculator = Id::ChildMass8to13, .fields = {children->Edit18},
                    .label = children->Label29, .compute = children->Button22,
                    .clear = children->Button23, .swap = Swap::ShowClearFirst});
-    // Body surface: appended to the text the label holds, which a clear sets
-    // to a prompt of its own.
+    // Body surface: appended to the text the label holds.
     bindings_.add({.calculator = Id::ChildSurfaceMass, .fields = {children->Edit19},
                    .label = children->Label30, .compute = children->Button24,
-                   .clear = children->Button25,
-                   .afterClear = shown(anthropometry::kSurfaceByMassPromptAfterClear),
-                   .labelSizing = Sizing::ToText});
+                   .clear = children->Button25, .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::ChildSurfaceAge, .fields = {children->Edit20},
                    .label = children->Label33, .compute = children->Button26,
-                   .clear = children->Button27,
-                   .afterClear = shown(anthropometry::kSurfaceByAgePromptAfterClear),
-                   .labelSizing = Sizing::ToText});
+                   .clear = children->Button27, .labelSizing = Sizing::ToText});
     bindings_.add({.calculator = Id::MassLoss, .fields = {children->Edit21, children->Edit22},
                    .label = children->Label36, .compute = children->Button28,
                    .clear = children->Button29, .labelSizing = Sizing::ToText});
+    // The look-ups: only the user's choice of an item shows its row (not a
+    // change made by the program); the mask's size and cuff volume in a label
+    // each, the tube's three lines in one.
+    const auto item = [](QComboBox* list) { return [list] { return list->currentIndex(); }; };
+    bindings_.add({.calculator = Id::LaryngealMask, .choices = {item(children->ComboBox2)},
+                   .items = {children->ComboBox2}, .label = children->Label49,
+                   .moreLabels = {children->Label50},
+                   .resultCaptions = {children->Label47, children->Label48},
+                   .list = children->ComboBox2, .swap = Swap::ComputeStays,
+                   .labelSizing = Sizing::ToText});
+    bindings_.add({.calculator = Id::TrachealTube, .choices = {item(children->ComboBox3)},
+                   .items = {children->ComboBox3}, .label = children->Label56,
+                   .list = children->ComboBox3, .swap = Swap::ComputeStays});
+}
 
-    connect(children->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
-    connect(children->Button21, &QPushButton::clicked, this, &TForm1::Button21Click);
-    connect(children->Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
-    connect(children->Button23, &QPushButton::clicked, this, &TForm1::Button23Click);
-    connect(children->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
-    connect(children->Button25, &QPushButton::clicked, this, &TForm1::Button25Click);
-    connect(children->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
-    connect(children->Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
-    connect(children->Button28, &QPushButton::clicked, this, &TForm1::Button28Click);
-    connect(children->Button29, &QPushButton::clicked, this, &TForm1::Button29Click);
-    // Only the user's choice of an item, not a change made by the program.
-    connect(children->ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-    connect(children->ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+void TForm1::connectChildrenSheet()
+{
+    // The mask labels are larger than the other result labels: 16 pixels at
+    // any screen resolution (the layout file can only give points).
+    for (lekarium::CrLabel* label : {children->Label49, children->Label50}) {
+        QFont font = label->font();
+        font.setPixelSize(16);
+        label->setFont(font);
+    }
     connect(children->GroupBox20, &lekarium::ClickGroupBox::areaClicked, this,
             &TForm1::GroupBox20Click);
     connect(children->GroupBox21, &lekarium::ClickGroupBox::areaClicked, this,
             &TForm1::GroupBox21Click);
 }
 
-void TForm1::Button20Click() { bindings_.compute(children->Button20); }
-void TForm1::Button21Click() { bindings_.clear(children->Button21); }
-void TForm1::Button22Click() { bindings_.compute(children->Button22); }
-void TForm1::Button23Click() { bindings_.clear(children->Button23); }
-void TForm1::Button24Click() { bindings_.compute(children->Button24); }
-void TForm1::Button25Click() { bindings_.clear(children->Button25); }
-void TForm1::Button26Click() { bindings_.compute(children->Button26); }
-void TForm1::Button27Click() { bindings_.clear(children->Button27); }
-void TForm1::Button28Click() { bindings_.compute(children->Button28); }
-void TForm1::Button29Click() { bindings_.clear(children->Button29); }
-
-// Laryngeal masks: size and cuff volume of the chosen body-mass class.
-void TForm1::ComboBox2Change()
-{
-    if (const auto mask = calc::airway::laryngealMask(children->ComboBox2->currentIndex())) {
-        writeLabel(children->Label49, shown(mask->size), Sizing::ToText);
-        writeLabel(children->Label50, shown(mask->cuff), Sizing::ToText);
-    }
-}
-
+// A click on a look-up's box chooses no item and empties its labels.
 void TForm1::GroupBox20Click()
 {
     children->ComboBox2->setCurrentIndex(-1);
     writeLabel(children->Label49, QString(), Sizing::ToText);
     writeLabel(children->Label50, QString(), Sizing::ToText);
-}
-
-// Tracheal tubes: three lines of data for the chosen age.
-void TForm1::ComboBox3Change()
-{
-    const int index = children->ComboBox3->currentIndex();
-    writeLabel(children->Label56, shown(calc::airway::trachealTube(index)));
 }
 
 void TForm1::GroupBox21Click()

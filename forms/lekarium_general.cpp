@@ -4,7 +4,6 @@
 
 // The general tab: temperature scales, solution strength, gas cylinders.
 #include "lekarium.h"
-#include "solution.h"
 #include "texts.h"
 #include "ui_general.h"
 #include "widgets/crlabel.h"
@@ -23,28 +22,26 @@ QString direction(int item)
 }
 }  // namespace
 
-void TForm1::connectGeneralTab()
+void TForm1::bindGeneralTab()
 {
     using catalog::Id;
     using Swap = lekarium::Binding::Swap;
     // The temperature: one compute button for each direction, the radio group
     // showing one of them; neither is hidden by a compute.
     bindings_.add({.calculator = Id::Temperature, .fields = {general->Edit1},
-                   .choices = {[] { return 0; }}, .label = general->Label1,
-                   .compute = general->Button1, .clear = general->Button3,
-                   .swap = Swap::ComputeStays});
+                   .choices = {[] { return 0; }}, .items = {general->RadioGroup1},
+                   .label = general->Label1, .compute = general->Button1,
+                   .clear = general->Button3, .swap = Swap::ComputeStays});
     bindings_.add({.calculator = Id::Temperature, .fields = {general->Edit1},
                    .choices = {[] { return 1; }}, .label = general->Label1,
                    .compute = general->Button2, .clear = general->Button3,
                    .swap = Swap::ComputeStays});
-    const QString prompt = shown(calc::solution::kPrompt);
     bindings_.add({.calculator = Id::SolutionMg, .fields = {general->Edit2, general->Edit3},
                    .label = general->Label3, .compute = general->Button4,
-                   .clear = general->Button5, .afterClear = prompt});
+                   .clear = general->Button5});
     bindings_.add({.calculator = Id::SolutionPercent,
                    .fields = {general->Edit4, general->Edit5}, .label = general->Label8,
-                   .compute = general->Button6, .clear = general->Button7,
-                   .afterClear = prompt});
+                   .compute = general->Button6, .clear = general->Button7});
     bindings_.add({.calculator = Id::Oxygen, .fields = {general->Edit6, general->Edit7},
                    .label = general->Label11, .compute = general->Button8,
                    .clear = general->Button9});
@@ -53,19 +50,11 @@ void TForm1::connectGeneralTab()
     bindings_.add({.calculator = Id::NitrousOxide, .fields = {general->Edit8, general->Edit9},
                    .label = general->Label14, .compute = general->Button10,
                    .clear = general->Button11});
+}
 
+void TForm1::connectGeneralTab()
+{
     connect(general->RadioGroup1, &lekarium::RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
-    connect(general->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(general->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(general->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(general->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(general->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(general->Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(general->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(general->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(general->Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(general->Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-    connect(general->Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
 }
 
 void TForm1::RadioGroup1Click()
@@ -80,15 +69,3 @@ void TForm1::RadioGroup1Click()
         general->Button1->hide();
     }
 }
-
-void TForm1::Button1Click() { bindings_.compute(general->Button1); }
-void TForm1::Button2Click() { bindings_.compute(general->Button2); }
-void TForm1::Button3Click() { bindings_.clear(general->Button3); }
-void TForm1::Button4Click() { bindings_.compute(general->Button4); }
-void TForm1::Button5Click() { bindings_.clear(general->Button5); }
-void TForm1::Button6Click() { bindings_.compute(general->Button6); }
-void TForm1::Button7Click() { bindings_.clear(general->Button7); }
-void TForm1::Button8Click() { bindings_.compute(general->Button8); }
-void TForm1::Button9Click() { bindings_.clear(general->Button9); }
-void TForm1::Button10Click() { bindings_.compute(general->Button10); }
-void TForm1::Button11Click() { bindings_.clear(general->Button11); }

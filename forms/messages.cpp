@@ -6,6 +6,7 @@
 
 #include "failures.h"
 #include "numbers.h"
+#include "windowtexts.h"
 #include "x87.h"
 
 #include <QCoreApplication>
@@ -39,41 +40,15 @@ std::unique_ptr<QMessageBox> makeFailureBox(const QString& text)
     return makeBox(QMessageBox::NoIcon, text);
 }
 
-namespace {
-// What the English text of the default failure display means, in Russian,
-// for a reader to add to it (the failure table's meaning of the kind that
-// shows that text); empty for a text it does not know.
-QString russianMeaning(const QString& text)
+std::unique_ptr<QMessageBox> makeDefaultFailureBox(const calc::FloatError& failure)
 {
-    using calc::FailureKind;
-    const auto meaning = [](FailureKind kind) {
-        return QString::fromUtf8(catalog::failure(kind).meaning.data(),
-                                 qsizetype(catalog::failure(kind).meaning.size()));
-    };
-    const auto shown = [](FailureKind kind) {
-        return QString::fromStdString(calc::defaultFailureText(calc::FloatError(kind).message()));
-    };
-    const QString invalid = QString::fromStdString(
-        calc::defaultFailureText(calc::FloatError::invalidNumberText(std::string()).message()));
-    const QString afterQuotes = invalid.mid(2);   // " is not a valid floating point value."
-    if (text.startsWith(QLatin1Char('\'')) && text.endsWith(afterQuotes))
-        return meaning(FailureKind::InvalidNumberText);
-    for (const FailureKind kind :
-         {FailureKind::DivisionByZero, FailureKind::InvalidOperation, FailureKind::Overflow})
-        if (text == shown(kind))
-            return meaning(kind);
-    return {};
-}
-}  // namespace
-
-std::unique_ptr<QMessageBox> makeDefaultFailureBox(const QString& text)
-{
-    auto box = makeBox(QMessageBox::Critical, text);
+    auto box = makeBox(QMessageBox::Critical, defaultFailureDisplayText(failure));
     // The text stays the platform's English one; a screen reader adds what
-    // it means when it reaches the OK button, which has the focus.
-    if (const QString meaning = russianMeaning(text); !meaning.isEmpty())
-        for (auto* button : box->buttons())
-            button->setAccessibleDescription(meaning);
+    // it means (the failure table's sentence for its kind) when it reaches
+    // the OK button, which has the focus.
+    const std::string_view meaning = catalog::failure(failure.kind()).meaning;
+    for (auto* button : box->buttons())
+        button->setAccessibleDescription(QString::fromUtf8(meaning.data(), qsizetype(meaning.size())));
     // The stop icon says "error" to the eye; a screen reader reads its
     // description (a label's name would be its empty text).
     for (auto* label : box->findChildren<QLabel*>())
@@ -87,9 +62,9 @@ void DialogMessages::failure(const QString& text)
     makeFailureBox(text)->exec();
 }
 
-void DialogMessages::defaultFailure(const QString& text)
+void DialogMessages::defaultFailure(const calc::FloatError& failure)
 {
-    makeDefaultFailureBox(text)->exec();
+    makeDefaultFailureBox(failure)->exec();
 }
 
 MessageSink& messageSink()
@@ -102,7 +77,7 @@ void showDefaultFailure(const calc::FloatError& failure)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    messageSink().defaultFailure(defaultFailureDisplayText(failure));
+    messageSink().defaultFailure(failure);
 }
 
 namespace {
@@ -145,7 +120,7 @@ QString applicationTitle()
 {
     const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                       : QString();
-    return QString::fromStdString(calc::applicationTitle(path.toStdString()));
+    return QString::fromStdString(catalog::applicationTitle(path.toStdString()));
 }
 
 }  // namespace lekarium

@@ -25,16 +25,18 @@ public:
     // and Escape press, centred on the screen, captioned with the application
     // title; a carriage return in the text starts a new line.
     virtual void failure(const QString& text) = 0;
-    // The default failure display: the stop icon and the failure kind's own
-    // message, full stop included.
-    virtual void defaultFailure(const QString& text) = 0;
+    // The default failure display of `failure`: the stop icon and the
+    // failure kind's own message, full stop included
+    // (defaultFailureDisplayText); what the kind means, in Russian, for a
+    // screen reader.
+    virtual void defaultFailure(const calc::FloatError& failure) = 0;
 };
 
 // Real message boxes.
 class DialogMessages : public MessageSink {
 public:
     void failure(const QString& text) override;
-    void defaultFailure(const QString& text) override;
+    void defaultFailure(const calc::FloatError& failure) override;
 };
 
 MessageSink& messageSink();
@@ -54,7 +56,7 @@ MessageSink* setMessageSink(MessageSink* sink);
 
 // The box that DialogMessages runs, built but not shown.
 std::unique_ptr<QMessageBox> makeFailureBox(const QString& text);
-std::unique_ptr<QMessageBox> makeDefaultFailureBox(const QString& text);
+std::unique_ptr<QMessageBox> makeDefaultFailureBox(const calc::FloatError& failure);
 
 // The caption of both message boxes: derived from the program file's name.
 QString applicationTitle();

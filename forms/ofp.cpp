@@ -5,29 +5,24 @@
 #include "ofp.h"
 
 #include "accessibility.h"
-#include "fluidneed.h"
-#include "numbers.h"
-#include "separator.h"
-#include "texts.h"
 #include "ui_ofp.h"
 #include "widgets/crlabel.h"
-#include "widgets/keypress.h"
 #include "widgets/labelededit.h"
 #include "window.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
-
-using lekarium::shown;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>())
 {
     lekarium::installAccessibility();
     ui->setupUi(this);
+    bindings_.add({.calculator = catalog::Id::FluidNeed, .fields = {ui->LabeledEdit1},
+                   .label = ui->Label1, .compute = ui->Button1, .clear = ui->Button2,
+                   .swap = lekarium::Binding::Swap::ShowClearFirst});
+    bindings_.showTexts();
 
     // The field's own label: black bold, 3 pixels above the blue field.
     QLabel* caption = ui->LabeledEdit1->editLabel();
@@ -39,24 +34,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     caption->setPalette(black);
     caption->adjustSize();
     ui->LabeledEdit1->setLabelSpacing(3);
-    lekarium::prepareWindow(this, {294, 115});
-
-    ui->Label1->setCaption(shown(calc::fluidneed::kPrompt));
-
-    auto* keys = new lekarium::KeyPressHook(
-        [this](QLineEdit* field, char32_t& key) { LabeledEdit1KeyPress(field, key); }, this);
-    keys->attach(ui->LabeledEdit1);
-    // The clear gives the field the focus.
-    bindings_.add({.calculator = catalog::Id::FluidNeed, .fields = {ui->LabeledEdit1},
-                   .label = ui->Label1, .compute = ui->Button1, .clear = ui->Button2,
-                   .afterClear = shown(calc::fluidneed::kPrompt),
-                   .swap = lekarium::Binding::Swap::ShowClearFirst,
-                   .focusFieldAfterClear = true});
+    lekarium::prepareWindow(this, {294, 115}, bindings_);
+    bindings_.connect(this);
     // Escape closes the window, which only hides it.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
 
 TForm2::~TForm2() = default;
@@ -89,11 +71,3 @@ void TForm2::showEvent(QShowEvent* event)
         shownBefore_ = true;
     QWidget::showEvent(event);
 }
-
-void TForm2::LabeledEdit1KeyPress(QLineEdit*, char32_t& key)
-{
-    key = calc::keyFilter(key, lekarium::decimalSeparator());
-}
-
-void TForm2::Button1Click() { bindings_.compute(ui->Button1); }
-void TForm2::Button2Click() { bindings_.clear(ui->Button2); }

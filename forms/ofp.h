@@ -18,8 +18,6 @@ namespace Ui {
 class TForm2;
 }
 
-class QLineEdit;
-
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -35,10 +33,6 @@ public:
     // outer (frame) sizes of both, each half dropping its fraction, a negative
     // coordinate set to 0.
     QPoint centredOver(const QWidget& mainWindow) const;
-
-    void LabeledEdit1KeyPress(QLineEdit* sender, char32_t& key);
-    void Button1Click();
-    void Button2Click();
 
 protected:
     void showEvent(QShowEvent* event) override;

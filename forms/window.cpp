@@ -5,9 +5,12 @@
 #include "window.h"
 
 #include "accessibility.h"
+#include "binding.h"
 #include "captions.h"
 #include "keyboard.h"
 #include "onscreen.h"
+#include "separator.h"
+#include "widgets/keypress.h"
 
 #include <QLineEdit>
 #include <QSize>
@@ -16,10 +19,10 @@
 
 namespace lekarium {
 
-void prepareWindow(QWidget* window, QSize size)
+void prepareWindow(QWidget* window, QSize size, const Bindings& bindings)
 {
     prepareLook(window, size);
-    prepareControls(window);
+    prepareControls(window, bindings);
 }
 
 void prepareLook(QWidget* window, QSize size)
@@ -32,7 +35,7 @@ void prepareLook(QWidget* window, QSize size)
     keepOnScreen(window);
 }
 
-void prepareControls(QWidget* window)
+void prepareControls(QWidget* window, const Bindings& bindings)
 {
     prepareAccessibility(window);
     pressButtonsOnEnter(window);
@@ -42,6 +45,14 @@ void prepareControls(QWidget* window)
     // it says ("5", 40000 blanks, "x" would read as 5).
     for (auto* field : window->findChildren<QLineEdit*>())
         field->setMaxLength(std::numeric_limits<int>::max());
+
+    // A typed character goes through the key filter, with the separator in
+    // force when it is typed.
+    auto* keys = new KeyPressHook(
+        [](QLineEdit*, char32_t& key) { key = catalog::filteredKey(key, decimalSeparator()); }, window);
+    for (auto* field : window->findChildren<QLineEdit*>())
+        if (!bindings.takesAnyCharacter(field))
+            keys->attach(field);
 }
 
 }  // namespace lekarium

@@ -39,6 +39,7 @@
 //     properties (tests/support/properties.h).
 #include "catalog.h"
 #include "fuzz.h"
+#include "hints.h"
 #include "programtexts.h"
 #include "properties.h"
 #include "x87.h"
@@ -216,6 +217,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         plain.choice = run.command->choices[0].items[static_cast<std::size_t>(run.inputs.choice(0))].value;
     for (const std::string& broken : properties::check(plain, {out.label, out.message}))
         fuzz::finding(broken + ": " + what());
+
+    // The hints: at most one a field, each on a field whose text reads as a
+    // number, and the record holds them after the result.
+    const std::vector<catalog::Hint> hints = catalog::hints(*run.command, run.inputs);
+    FUZZ_CHECK(hints.size() <= run.command->fields.size(), "more hints than fields: " + what());
+    for (std::size_t k = 0; k < hints.size(); ++k) {
+        FUZZ_CHECK(hints[k].field < run.command->fields.size() && (k == 0 || hints[k].field > hints[k - 1].field),
+                   "a hint on no field, or out of order: " + what());
+        FUZZ_CHECK(!hints[k].text.empty(), "an empty hint: " + what());
+    }
+    const std::string record = catalog::record(*run.command, run.inputs, out.label, hints, "0");
+    for (const auto& h : hints)
+        FUZZ_CHECK(record.find(h.text) != std::string::npos, "a record without its hint: " + what());
 
     const catalog::Outcome second = runOnce(run);
     FUZZ_CHECK(second.label == out.label && second.message == out.message,

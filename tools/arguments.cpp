@@ -6,10 +6,10 @@
 
 #include "catalog.h"
 #include "failures.h"
+#include "hints.h"
 #include "json.h"
 #include "lekarium_version.h"
 #include "selftest.h"
-#include "verdicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,10 @@ namespace cli {
 
 namespace {
 
+namespace json = catalog::json;
+
 constexpr std::string_view kHelp =
-    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json]\n"
+    "usage: lekarium-calc NAME [--FIELD=TEXT ...] [--CHOICE=VALUE ...] [--separator=C] [--json] [--hints]\n"
     "       lekarium-calc NAME --help\n"
     "       lekarium-calc --list | --self-test | --version | --help | -h\n"
     "\n"
@@ -44,8 +46,12 @@ constexpr std::string_view kHelp =
     "a result.  --json, anywhere in the arguments, makes every answer one JSON\n"
     "object on stdout: a run's gives the calculator, the options as read, the\n"
     "label, the message, the failure kind, whether the label is a result, a\n"
-    "verdict or a failure's, and the exit status; --list's the whole table;\n"
-    "--help's, --version's, --self-test's and a usage error's their texts.\n"
+    "verdict or a failure's, the hints and the exit status; --list's the whole\n"
+    "table; --help's, --version's, --self-test's and a usage error's their texts.\n"
+    "A hint names a field whose value lies outside what a patient or a device\n"
+    "can have (most likely a slip: another unit, a decimal separator left out);\n"
+    "it changes nothing in the result.  --hints writes each hint on stderr, one a\n"
+    "line, after the message.\n"
     "Exit status: 0 success, 1 the calculator's failure, 2 a usage error,\n"
     "3 the output could not be written.\n"
     "\n"
@@ -86,13 +92,8 @@ Reply usage(const std::string& why, const std::string& helpCommand = "lekarium-c
     return {kUsageError, {}, "lekarium-calc: " + why + " (see " + helpCommand + ")\n"};
 }
 
-// Line breaks, whichever character holds them, as newlines; then one newline.
-std::string printed(const std::string& text)
-{
-    std::string out = text;
-    std::replace(out.begin(), out.end(), '\r', '\n');
-    return out + '\n';
-}
+// Line breaks as newlines (selftest::printed); then one newline.
+std::string printed(const std::string& text) { return selftest::printed(text) + '\n'; }
 
 std::string alternatives(const catalog::Choice& choice)
 {
@@ -124,7 +125,7 @@ std::string commandHelp(const catalog::Calculator& command)
     for (const auto& ch : command.choices)
         out += ch.start < 0 ? " --" + ch.name + '=' + alternatives(ch)
                            : " [--" + ch.name + '=' + alternatives(ch) + ']';
-    out += " [--separator=C] [--json]\n";
+    out += " [--separator=C] [--json] [--hints]\n";
     if (!command.fields.empty()) {
         out += "\nFields, read in this order (a missing field is an empty field), with the\n"
                "caption the window shows beside each and its unit:\n";
@@ -215,6 +216,26 @@ std::string number(double value)
 
 // A calculator as --list --json and NAME --help --json give it: its name,
 // its place in the windows, its fields in reading order and its choices.
+// A field's plausible ranges as --list --json gives them: bounds, unit,
+// source, the first choice's value they hold for (null: any), the slips.
+std::string plausibleArray(const catalog::Calculator& c, const catalog::Field& f)
+{
+    std::string out;
+    for (const auto& p : f.plausible) {
+        std::string slips;
+        for (const auto& s : p.slips)
+            slips += std::string(slips.empty() ? "" : ",") + "{\"lo\":" + number(s.lo) + ",\"hi\":" + number(s.hi)
+                     + ",\"unit\":" + json::quoted(s.unit) + '}';
+        const std::string item = p.item >= 0 && !c.choices.empty()
+                                     ? json::quoted(c.choices.front().items[static_cast<std::size_t>(p.item)].value)
+                                     : std::string("null");
+        out += std::string(out.empty() ? "" : ",") + "{\"lo\":" + number(p.lo) + ",\"hi\":" + number(p.hi)
+               + ",\"unit\":" + jsonOrNull(p.unit) + ",\"source\":" + json::quoted(p.source) + ",\"when\":" + item
+               + ",\"slips\":[" + slips + "]}";
+    }
+    return '[' + out + ']';
+}
+
 std::string entryObject(const catalog::Calculator& c)
 {
     std::string fields, choices;
@@ -223,7 +244,7 @@ std::string entryObject(const catalog::Calculator& c)
                   + ",\"caption\":" + json::quoted(f.caption) + ",\"unit\":" + jsonOrNull(f.unit)
                   + ",\"bedside\":{\"lo\":" + number(f.bedside.lo) + ",\"hi\":" + number(f.bedside.hi)
                   + ",\"decimals\":" + std::to_string(f.bedside.decimals) + "},\"anyCharacter\":"
-                  + (f.anyCharacter ? "true" : "false") + '}';
+                  + (f.anyCharacter ? "true" : "false") + ",\"plausible\":" + plausibleArray(c, f) + '}';
     for (const auto& ch : c.choices) {
         std::string items;
         for (const auto& item : ch.items)
@@ -261,12 +282,25 @@ std::string usageObject(const catalog::Calculator* command, const std::string& e
            + ",\"status\":" + std::to_string(kUsageError) + "}\n";
 }
 
+// The hints as --json lists them: the field's option name, its text, the
+// range it lies outside, what the doctor reads.
+std::string hintsArray(const catalog::Calculator& command, const std::vector<catalog::Hint>& hints)
+{
+    std::string out;
+    for (const auto& h : hints)
+        out += std::string(out.empty() ? "" : ",") + "{\"field\":" + json::quoted(command.fields[h.field].name)
+               + ",\"value\":" + json::quoted(h.value) + ",\"range\":{\"lo\":" + number(h.lo)
+               + ",\"hi\":" + number(h.hi) + ",\"text\":" + json::quoted(h.range) + "},\"text\":"
+               + json::quoted(h.text) + '}';
+    return '[' + out + ']';
+}
+
 // --json of a run: the calculator, every option as the calculator read it
 // (fields in reading order, choices with their defaults, the separator), the
 // label as the window shows it ('\r' for a line break), the message, the
-// failure kind and the exit status.
+// failure kind, the hints and the exit status.
 std::string runObject(const catalog::Calculator& command, const catalog::Inputs& in,
-                      const catalog::Outcome& outcome, int status)
+                      const catalog::Outcome& outcome, const std::vector<catalog::Hint>& hints, int status)
 {
     std::string options;
     for (std::size_t k = 0; k < command.fields.size(); ++k)
@@ -279,13 +313,13 @@ std::string runObject(const catalog::Calculator& command, const catalog::Inputs&
     }
     options += "\"separator\":" + json::quoted(std::string(1, in.separator));
     const char* kind = !outcome.message.empty()        ? "failure"
-                       : catalog::isVerdict(command, outcome) ? "verdict"
+                       : command.isVerdict(outcome) ? "verdict"
                                                               : "result";
     return "{\"calculator\":" + json::quoted(command.name) + ",\"options\":{" + options
            + "},\"outcome\":\"" + kind + "\",\"label\":" + json::quoted(outcome.label)
            + ",\"message\":" + jsonOrNull(outcome.message) + ",\"failure\":"
            + (outcome.failure ? '"' + std::string(catalog::failure(outcome.failure->kind()).name) + '"' : "null")
-           + ",\"status\":" + std::to_string(status) + "}\n";
+           + ",\"hints\":" + hintsArray(command, hints) + ",\"status\":" + std::to_string(status) + "}\n";
 }
 
 // Without --separator a field is taken as typed into the window, whose key
@@ -353,8 +387,7 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
             return {kSuccess, answerObject(nullptr, "list", ",\"calculators\":[" + entries + ']', kSuccess), {}};
         }
         if (first == "--version") {
-            const std::string line = "lekarium-calc " LEKARIUM_VERSION " (" LEKARIUM_APPLICATION_NAME
-                                     " " LEKARIUM_PRODUCT_VERSION_TEXT ", " LEKARIUM_COMPANY ")";
+            const std::string line = LEKARIUM_VERSION_LINE("lekarium-calc");
             return {kSuccess,
                     json ? answerObject(nullptr, "version",
                                         ",\"version\":\"" LEKARIUM_VERSION "\",\"text\":" + json::quoted(line),
@@ -389,9 +422,16 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
     catalog::Binder binder(*command);
     char separator = 0;
     bool separatorGiven = false;
+    bool hintsGiven = false;
 
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string_view arg = args[k];
+        if (arg == "--hints") {
+            if (hintsGiven)
+                return refuse(usage("--hints given twice", commandHelpLine));
+            hintsGiven = true;
+            continue;
+        }
         const std::size_t eq = arg.find('=');
         if (arg.substr(0, 2) != "--" || eq == std::string_view::npos)
             return refuse(usage("expected --OPTION=VALUE, got " + quoted(arg), commandHelpLine));
@@ -420,11 +460,8 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
         case catalog::Binder::Refusal::GivenTwice:
             return refuse(usage("--" + name + " given twice", commandHelpLine));
         case catalog::Binder::Refusal::BadValue: {
-            const auto& choices = command->choices;
-            const auto choice = std::find_if(choices.begin(), choices.end(),
-                                             [&](const catalog::Choice& c) { return c.name == name; });
             return refuse(usage("bad value " + quoted(value) + " for --" + name + ", expected one of "
-                                    + alternatives(*choice),
+                                    + alternatives(*command->choice(name)),
                                 commandHelpLine));
         }
         }
@@ -439,8 +476,12 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
     const catalog::Outcome outcome = command->run(in);
     Reply reply = outcome.message.empty() ? Reply{kSuccess, printed(outcome.label), {}}
                                           : Reply{kCalculatorFailure, printed(outcome.label), printed(outcome.message)};
+    const std::vector<catalog::Hint> hints = catalog::hints(*command, in);
+    if (hintsGiven)
+        for (const auto& h : hints)
+            reply.err += h.text + '\n';
     if (json)
-        reply.out = runObject(*command, in, outcome, reply.status);
+        reply.out = runObject(*command, in, outcome, hints, reply.status);
     return reply;
 }
 

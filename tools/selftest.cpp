@@ -11,14 +11,6 @@ namespace selftest {
 
 namespace {
 
-// What the tool prints for a text: a line break, whichever character holds it
-// (the look-ups join their two labels by one), is a newline.
-std::string printed(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-}
-
 // A text on one report line: line breaks as \n.
 std::string oneLine(const std::string& text)
 {
@@ -63,6 +55,12 @@ std::string check(const catalog::Calculator& calculator, const catalog::Example&
 }
 
 }  // namespace
+
+std::string printed(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
 
 int run(const std::vector<catalog::Calculator>& table, std::ostream& out, std::string_view version)
 {

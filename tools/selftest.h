@@ -18,10 +18,16 @@
 #include "catalog.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace selftest {
+
+// What the tool prints for a text: a line break, whichever character holds it
+// (the mask's look-up joins its two labels by one), is a newline.
+//   "4\rдо 30" -> "4\nдо 30"
+std::string printed(std::string text);
 
 // Runs the examples of every calculator of `table` and writes the report to
 // `out`; returns the number of calculators that failed.

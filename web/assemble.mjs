@@ -59,6 +59,19 @@ function singleFile() {
     });
 }
 
+// The icon for a phone's home screen, which cuts it to its own shape (a
+// circle, a rounded square): the drawing in the middle 62.5 % of a white
+// square, so that all of it stays within the safe zone, the circle of 40 %
+// of the side around the middle.
+function maskable() {
+    const drawing = icon.toString('utf8');
+    const viewBox = /<svg\b[^>]*\bviewBox="([^"]*)"/.exec(drawing)[1];
+    const inner = drawing.slice(drawing.indexOf('<svg'))
+        .replace(/^<svg\b[^>]*>/, `<svg x="96" y="96" width="320" height="320" viewBox="${viewBox}">`);
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">'
+        + `<rect width="512" height="512" fill="#ffffff"/>${inner}</svg>`;
+}
+
 function site(dir) {
     rmSync(dir, {recursive: true, force: true});
     mkdirSync(dir, {recursive: true});
@@ -81,6 +94,8 @@ function site(dir) {
     for (const size of [192, 512])
         execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o',
                                       join(dir, `lekarium-${size}.png`), join(web, '..', 'packaging', 'lekarium.svg')]);
+    execFileSync('rsvg-convert', ['-w', '512', '-h', '512', '-o', join(dir, 'lekarium-maskable-512.png')],
+                 {input: maskable()});
     // (Read and written, so that the linker's executable bit on the .wasm is not copied.)
     for (const name of ['lekarium-core.js', 'lekarium-core.wasm'])
         writeFileSync(join(dir, name), readFileSync(join(coreDir, name)));
@@ -88,7 +103,8 @@ function site(dir) {
     // The build, part of the cache's name, changes with any of the files it
     // keeps and with the service worker's own text.
     const files = ['./', 'index.html', 'lekarium.css', 'lekarium.js', 'lekarium-core.js', 'lekarium-core.wasm',
-                   'lekarium.svg', 'lekarium-192.png', 'lekarium-512.png', 'manifest.webmanifest'];
+                   'lekarium.svg', 'lekarium-192.png', 'lekarium-512.png', 'lekarium-maskable-512.png',
+                   'manifest.webmanifest'];
     const version = createHash('sha256');
     for (const name of files.slice(1))
         version.update(readFileSync(join(dir, name)));

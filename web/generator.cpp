@@ -6,21 +6,19 @@
 // static HTML that shows itself before the WebAssembly core has loaded, and
 // the table's worked examples as JSON for the page's browser tests.
 //
-//   lekarium-web-page FORMS_DIR OUT_DIR
+//   lekarium-web-page OUT_DIR
 //     OUT_DIR/calculators.html   the page's body: tabs, sheets, boxes, fields,
 //                                choices, buttons, result labels, the About tab
 //                                and the physiological-need window
 //     OUT_DIR/examples.json      every calculator's fields, choices and examples
 //
-// The About tab's texts, the window's caption and the few captions that are
-// not a calculator's own are read from the window's layout files in FORMS_DIR,
-// so that the page says what the window says.
-#include "anthropometry.h"
+// The About tab's texts, the window's caption and the second window's button
+// come from the table of the windows' own texts (catalog/windowtexts.h), as
+// the window shows them.
 #include "catalog.h"
-#include "numbers.h"
-#include "solution.h"
+#include "examples.h"
+#include "windowtexts.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,70 +30,6 @@
 namespace {
 
 using catalog::Calculator;
-using catalog::Id;
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// XML's five entities and numeric references, as a layout file writes them.
-std::string unescapeXml(std::string_view s)
-{
-    std::string out;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        if (s[k] != '&') {
-            out += s[k];
-            continue;
-        }
-        const auto end = s.find(';', k);
-        if (end == std::string_view::npos)
-            throw std::runtime_error("a layout file holds a bare '&'");
-        const auto name = s.substr(k + 1, end - k - 1);
-        if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "amp") out += '&';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
-        else if (!name.empty() && name[0] == '#') {
-            const unsigned long code = name.size() > 1 && (name[1] == 'x' || name[1] == 'X')
-                                           ? std::stoul(std::string(name.substr(2)), nullptr, 16)
-                                           : std::stoul(std::string(name.substr(1)));
-            if (code < 0x80) {
-                out += static_cast<char>(code);
-            } else if (code < 0x800) {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
-        } else {
-            throw std::runtime_error("a layout file holds an unknown entity");
-        }
-        k = end;
-    }
-    return out;
-}
-
-// The first string of `key` (`name="text"`, `name="title"`) after the widget
-// `widget` starts in a layout file.
-std::string uiString(const std::string& ui, const std::string& widget, const std::string& key)
-{
-    const auto at = ui.find("name=\"" + widget + "\"");
-    const auto property = at == std::string::npos ? at : ui.find(key, at);
-    const auto open = property == std::string::npos ? property : ui.find("<string>", property);
-    const auto close = open == std::string::npos ? open : ui.find("</string>", open);
-    if (close == std::string::npos)
-        throw std::runtime_error("the layout has no " + key + " for " + widget);
-    return unescapeXml(std::string_view(ui).substr(open + 8, close - open - 8));
-}
 
 // Text between tags: '\r' breaks the line, as the window's labels show it.
 std::string html(std::string_view s)
@@ -124,66 +58,9 @@ std::string attribute(std::string_view s)
     return out;
 }
 
-std::string json(std::string_view s)
-{
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-// What the window's binding rows add to the table: what a clear leaves in
-// the label where it is not the start text, the field that takes any typed
-// character (its layout switches the key filter off), and the clear that
-// gives the field the focus (the physiological-need window).
-std::string afterClear(const Calculator& c)
-{
-    switch (c.id) {
-    case Id::SolutionMg: return std::string(calc::solution::kPrompt);
-    case Id::ChildSurfaceMass: return std::string(calc::anthropometry::kSurfaceByMassPromptAfterClear);
-    case Id::ChildSurfaceAge: return std::string(calc::anthropometry::kSurfaceByAgePromptAfterClear);
-    default: return c.startText;
-    }
-}
-bool unfiltered(const Calculator& c) { return c.id == Id::ChildMass8to13; }
-bool focusAfterClear(const Calculator& c) { return c.id == Id::FluidNeed; }
-
-// The window's other texts, read from its layout files.
-struct WindowTexts {
-    std::string caption;           // the main window's caption
-    std::string aboutTab;          // the About tab's caption
-    std::string aboutText;         // its information text
-    std::string siteInvitation;    // the line above the link
-    std::string needWindowButton;  // the button that shows the physiological-need window
-    std::string needWindowHint;
-};
-
-WindowTexts readWindowTexts(const std::string& forms)
-{
-    const std::string main = readFile(forms + "/lekarium.ui");
-    const std::string about = readFile(forms + "/about.ui");
-    const std::string infusions = readFile(forms + "/infusions.ui");
-    return {uiString(main, "TForm1", "name=\"windowTitle\""),
-            uiString(main, "TabSheet10", "name=\"title\""),
-            uiString(about, "Memo1", "name=\"plainText\""),
-            uiString(about, "StaticText1", "name=\"text\""),
-            uiString(infusions, "Button33", "name=\"text\""),
-            uiString(infusions, "Button33", "name=\"toolTip\"")};
-}
-
 class Page {
 public:
-    explicit Page(const WindowTexts& texts) : texts_(texts) {}
+    explicit Page(const catalog::WindowTexts& texts) : texts_(texts) {}
 
     std::string write()
     {
@@ -210,6 +87,7 @@ public:
         panel("page", std::to_string(tabs.size()), false);
         writeAbout();
         out_ << "</section>\n</main>\n";
+        writeAnnouncer();
         for (const auto& c : all)
             if (c.place.box.empty())
                 writeWindow(c);
@@ -299,26 +177,29 @@ private:
         const bool lookUp = c.fields.empty();
         out_ << "<div class=\"calc" << (lookUp ? " lookup" : "") << "\" id=\"" << id << "\" data-id=\"" << n
              << "\" data-start=\"" << attribute(c.startText) << "\" data-after-clear=\""
-             << attribute(afterClear(c)) << "\"" << (c.defaultDisplay() && !lookUp ? " data-default-display" : "")
-             << (focusAfterClear(c) ? " data-focus-after-clear" : "") << ">\n<div class=\"inputs\">\n";
+             << attribute(c.afterClear()) << "\"" << (c.defaultDisplay() && !lookUp ? " data-default-display" : "")
+             << (c.focusAfterClear ? " data-focus-after-clear" : "") << ">\n<div class=\"inputs\">\n";
         for (std::size_t k = 0; k < c.fields.size(); ++k) {
             const auto& f = c.fields[k];
             const std::string fid = id + "f" + std::to_string(k);
+            // The unit beside the field, where its caption does not name it; a
+            // screen reader hears it as the field's description.
+            const bool unit = !f.unit.empty() && f.caption.find(f.unit) == std::string::npos;
             out_ << "<div class=\"field\"><label for=\"" << fid << "\">" << html(f.caption)
                  << "</label><span class=\"entry\"><input id=\"" << fid << "\" class=\"number\" type=\"text\" inputmode=\"decimal\" "
                  << "autocomplete=\"off\" spellcheck=\"false\" readonly data-field=\"" << k << "\" name=\""
-                 << attribute(f.name) << "\"" << (unfiltered(c) ? " data-any-character" : "") << ">";
-            // The unit beside the field, where its caption does not name it.
-            if (!f.unit.empty() && f.caption.find(f.unit) == std::string::npos)
-                out_ << "<span class=\"unit\">" << html(f.unit) << "</span>";
+                 << attribute(f.name) << "\"" << (f.anyCharacter ? " data-any-character" : "")
+                 << (unit ? " aria-describedby=\"" + fid + "u\"" : "") << ">";
+            if (unit)
+                out_ << "<span class=\"unit\" id=\"" << fid << "u\">" << html(f.unit) << "</span>";
             out_ << "</span></div>\n";
         }
         for (std::size_t k = 0; k < c.choices.size(); ++k)
             writeChoice(c, id, k);
-        if (c.id == Id::Burn)
+        if (c.opensWindow)
             out_ << "<button type=\"button\" class=\"show-window\" aria-controls=\"window-"
-                 << static_cast<int>(Id::FluidNeed) << "\" title=\"" << attribute(texts_.needWindowHint)
-                 << "\">" << html(texts_.needWindowButton) << "</button>\n";
+                 << static_cast<int>(*c.opensWindow) << "\" title=\"" << attribute(texts_.secondWindowHint)
+                 << "\">" << html(texts_.secondWindowButton) << "</button>\n";
         out_ << "</div>\n";
         writeButtons(c);
         writeResult(c, id);
@@ -331,7 +212,9 @@ private:
         const std::string cid = id + "c" + std::to_string(k);
         // Two items are radio buttons, as the window has them; a longer list drops down.
         if (choice.items.size() <= 2) {
-            out_ << "<fieldset class=\"radio\" data-choice=\"" << k << "\"><legend class=\"hidden-caption\">"
+            // A named radio group: the arrow keys choose within it.
+            out_ << "<fieldset class=\"radio\" role=\"radiogroup\" aria-labelledby=\"" << cid << "n\" data-choice=\""
+                 << k << "\"><legend class=\"hidden-caption\" id=\"" << cid << "n\">"
                  << html(choice.caption.empty() ? c.place.box : choice.caption) << "</legend>";
             for (std::size_t i = 0; i < choice.items.size(); ++i)
                 out_ << "<label><input type=\"radio\" name=\"" << cid << "\" value=\"" << i << "\""
@@ -384,10 +267,11 @@ private:
             if (k < c.resultCaptions.size())
                 out_ << "<span class=\"result-caption\" id=\"" << id << "r" << k << "c\">"
                      << html(c.resultCaptions[k]) << "</span>";
-            out_ << "<output class=\"label\" id=\"" << id << "r" << k << "\" aria-live=\"polite\"";
-            if (k < c.resultCaptions.size())
-                out_ << " aria-labelledby=\"" << id << "r" << k << "c " << id << "r" << k << "\"";
-            out_ << ">" << (k == 0 ? html(c.startText) : "") << "</output></div>";
+            // Read where it stands, after its caption, as plain text (not a
+            // status, which would be a live region of its own): what a compute
+            // writes is announced by the page's announcer.
+            out_ << "<output class=\"label\" id=\"" << id << "r" << k << "\" role=\"none\">" << (k == 0 ? html(c.startText) : "")
+                 << "</output></div>";
         }
         out_ << "</div>\n";
     }
@@ -396,75 +280,54 @@ private:
     {
         const std::string address = LEKARIUM_WEB_ADDRESS;
         out_ << "<div class=\"about\"><p class=\"memo\" tabindex=\"0\">" << html(texts_.aboutText) << "</p>\n"
-             << "<p>" << html(texts_.siteInvitation) << "</p>\n<p class=\"site\"><a href=\"" << attribute(address)
+             << "<p class=\"invitation\" tabindex=\"0\">" << html(texts_.siteInvitation) << "</p>\n<p class=\"site\"><a href=\"" << attribute(address)
              << "\" target=\"_blank\" rel=\"noopener noreferrer\">" << html(address) << "</a></p></div>\n";
     }
 
-    // The second window: hidden until its button shows it; closing only hides it.
+    // The second window: a dialog, closed until its button opens it; closing
+    // only hides it.  It announces its own results (over a narrow screen it
+    // is modal, and the rest of the page is out of a screen reader's reach).
     void writeWindow(const Calculator& c)
     {
         const int n = static_cast<int>(c.id);
-        out_ << "<section class=\"window\" id=\"window-" << n << "\" role=\"dialog\" aria-modal=\"false\" "
-             << "aria-labelledby=\"window-" << n << "-title\" hidden>\n<div class=\"window-caption\"><h2 id=\"window-"
-             << n << "-title\">" << html(c.place.tab) << "</h2><button type=\"button\" class=\"close\" "
-             << "aria-label=\"закрыть\">×</button></div>\n";
+        out_ << "<dialog class=\"window\" id=\"window-" << n << "\" aria-labelledby=\"window-" << n
+             << "-title\">\n<div class=\"window-caption\"><h2 id=\"window-" << n << "-title\">" << html(c.place.tab)
+             << "</h2><button type=\"button\" class=\"close\" aria-label=\"закрыть\">×</button></div>\n";
         writeCalculator(c);
-        out_ << "</section>\n";
+        writeAnnouncer();
+        out_ << "</dialog>\n";
+    }
+
+    // Where a compute's result is announced, never shown: two live regions
+    // taken in turn, so that the same text twice is announced twice.  Empty
+    // until a compute, so that nothing is said on load or on a tab's change.
+    void writeAnnouncer()
+    {
+        out_ << "<div class=\"announcer hidden-caption\"><p role=\"status\"></p><p role=\"status\"></p></div>\n";
     }
 
     // The message box: the calculator's own message, or the default failure
-    // display with the stop sign.
+    // display with the stop sign, its English text and under it what the
+    // text means in Russian.  Its OK button has the focus, and a screen
+    // reader says the text with it, as its description.
     void writeMessageBox()
     {
-        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\" aria-describedby=\"message-text\">"
+        out_ << "<dialog id=\"message\" aria-labelledby=\"message-title\">"
              << "<div class=\"window-caption\"><h2 id=\"message-title\">"
-             << html(calc::applicationTitle("lekarium")) << "</h2></div>"
+             << html(catalog::applicationTitle("lekarium")) << "</h2></div>"
              << "<div class=\"message-body\"><svg class=\"stop\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" "
              << "role=\"img\" aria-label=\"ошибка\" hidden><circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#e00000\" "
              << "stroke=\"#800000\"/><path d=\"M10 10l12 12M22 10l-12 12\" stroke=\"#fff\" stroke-width=\"3.5\"/>"
-             << "</svg><p id=\"message-text\"></p></div>"
-             << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\">OK</button></div></dialog>\n";
+             << "</svg><div class=\"message-texts\"><p id=\"message-text\"></p>"
+             << "<p id=\"message-meaning\" hidden></p></div></div>"
+             << "<div class=\"dialog-buttons\"><button type=\"button\" class=\"ok\" "
+             << "aria-describedby=\"message-text message-meaning\">OK</button></div></dialog>\n";
     }
 
-    const WindowTexts& texts_;
+    const catalog::WindowTexts& texts_;
     std::ostringstream out_;
     std::size_t sheets_ = 0;
 };
-
-std::string examples()
-{
-    std::string out = "[\n";
-    bool firstCalculator = true;
-    for (const auto& c : catalog::calculators()) {
-        out += firstCalculator ? "" : ",\n";
-        firstCalculator = false;
-        out += "{\"id\": " + std::to_string(static_cast<int>(c.id)) + ", \"name\": " + json(c.name)
-               + ", \"defaultDisplay\": " + (c.defaultDisplay() && !c.fields.empty() ? "true" : "false")
-               + ", \"startText\": " + json(c.startText) + ", \"afterClear\": " + json(afterClear(c))
-               + ", \"anyCharacter\": " + (unfiltered(c) ? "true" : "false") + ", \"fields\": [";
-        for (std::size_t k = 0; k < c.fields.size(); ++k)
-            out += (k ? ", " : "") + json(c.fields[k].name);
-        out += "], \"choices\": [";
-        for (std::size_t k = 0; k < c.choices.size(); ++k) {
-            out += std::string(k ? ", " : "") + "{\"name\": " + json(c.choices[k].name)
-                   + ", \"start\": " + std::to_string(c.choices[k].start) + ", \"items\": [";
-            for (std::size_t i = 0; i < c.choices[k].items.size(); ++i)
-                out += (i ? ", " : "") + json(c.choices[k].items[i].value);
-            out += "]}";
-        }
-        out += "], \"examples\": [";
-        for (std::size_t e = 0; e < c.examples.size(); ++e) {
-            const auto& example = c.examples[e];
-            out += std::string(e ? ", " : "") + "\n  {\"options\": [";
-            for (std::size_t o = 0; o < example.options.size(); ++o)
-                out += (o ? ", " : "") + ("[" + json(example.options[o].first) + ", "
-                                          + json(example.options[o].second) + "]");
-            out += "], \"label\": " + json(example.label) + ", \"message\": " + json(example.message) + "}";
-        }
-        out += "]}";
-    }
-    return out + "\n]\n";
-}
 
 void writeFile(const std::string& path, const std::string& text)
 {
@@ -479,15 +342,14 @@ void writeFile(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: lekarium-web-page FORMS_DIR OUT_DIR\n";
+    if (argc != 2) {
+        std::cerr << "usage: lekarium-web-page OUT_DIR\n";
         return 2;
     }
     try {
-        const WindowTexts texts = readWindowTexts(argv[1]);
-        const std::string out = argv[2];
-        writeFile(out + "/calculators.html", Page(texts).write());
-        writeFile(out + "/examples.json", examples());
+        const std::string out = argv[1];
+        writeFile(out + "/calculators.html", Page(catalog::windowTexts()).write());
+        writeFile(out + "/examples.json", web::examples());
     } catch (const std::exception& e) {
         std::cerr << "lekarium-web-page: " << e.what() << '\n';
         return 1;

@@ -15,6 +15,11 @@
 //   lk_run()                computes; nothing is thrown out of the module
 //   lk_out_*()              what the window would show afterwards
 //   lk_key(c, separator)    the input fields' key filter
+//   lk_hint_count(), lk_hint_field(i), lk_hint_text(i)
+//                           the hints of the last run (catalog/hints.h): the
+//                           field each names (reading order) and its text
+//   lk_record()             the last run's record, the line a doctor pastes
+//                           into a patient's record ("Копировать с данными")
 //
 // One compute is set up at a time; the texts that lk_out_label and
 // lk_out_message return stay valid until the next lk_begin or lk_run.
@@ -24,7 +29,8 @@
 
 #include "catalog.h"
 #include "failures.h"
-#include "numbers.h"
+#include "hints.h"
+#include "lekarium_version.h"
 
 #include <cfloat>
 #include <exception>
@@ -46,6 +52,8 @@ struct Compute {
     const catalog::Calculator* calculator = nullptr;
     catalog::Inputs inputs;
     catalog::Outcome outcome;
+    std::vector<catalog::Hint> hints;
+    std::string record;
 };
 
 Compute& current()
@@ -120,6 +128,10 @@ LK_EXPORT void lk_run(void)
         return;
     try {
         c.outcome = c.calculator->run(c.inputs);
+        c.hints = catalog::hints(*c.calculator, c.inputs);
+        c.record = c.outcome.message.empty()
+                       ? catalog::record(*c.calculator, c.inputs, c.outcome.label, c.hints, LEKARIUM_VERSION)
+                       : std::string();
     } catch (const std::exception& e) {
         // Not a failure of the formulas (out of memory on a huge paste): the
         // label stays as it was and the page shows what went wrong.
@@ -144,6 +156,16 @@ LK_EXPORT const char* lk_out_failure(void)
     return failureName(current().outcome);
 }
 
+// What the failure's kind means, in Russian (the failure table's sentence),
+// for the page to show under the default failure display's English text;
+// empty without a failure.
+LK_EXPORT const char* lk_out_meaning(void)
+{
+    const Compute& c = current();
+    // (The meanings are NUL-terminated string literals in the table.)
+    return c.outcome.failure ? catalog::failure(c.outcome.failure->kind()).meaning.data() : "";
+}
+
 LK_EXPORT int lk_out_written(void)
 {
     return current().outcome.written ? 1 : 0;
@@ -156,9 +178,33 @@ LK_EXPORT int lk_out_default_display(void)
     return c.calculator && c.calculator->defaultDisplay() && !c.outcome.message.empty() ? 1 : 0;
 }
 
+LK_EXPORT int lk_hint_count(void)
+{
+    return static_cast<int>(current().hints.size());
+}
+
+LK_EXPORT int lk_hint_field(int i)
+{
+    const auto& hints = current().hints;
+    return i >= 0 && static_cast<std::size_t>(i) < hints.size() ? static_cast<int>(hints[static_cast<std::size_t>(i)].field)
+                                                               : -1;
+}
+
+LK_EXPORT const char* lk_hint_text(int i)
+{
+    const auto& hints = current().hints;
+    return i >= 0 && static_cast<std::size_t>(i) < hints.size() ? hints[static_cast<std::size_t>(i)].text.c_str() : "";
+}
+
+// Empty after a failure: no result to record.
+LK_EXPORT const char* lk_record(void)
+{
+    return current().record.c_str();
+}
+
 LK_EXPORT int lk_key(int codepoint, int separator)
 {
     if (codepoint < 0 || (separator != ',' && separator != '.'))
         return 0;
-    return static_cast<int>(calc::keyFilter(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
+    return static_cast<int>(catalog::filteredKey(static_cast<char32_t>(codepoint), static_cast<char>(separator)));
 }

@@ -96,8 +96,22 @@ void CrLabel::setCaption(const QString& caption)
 {
     clearSelection();   // a new text starts unselected
     caption_ = caption;
+    record_.clear();
+    hints_.clear();
     setText(QString(caption).replace(QChar('\r'), QChar('\n')));
     emit captionWritten();
+}
+
+void CrLabel::setRecord(const QString& record, const QStringList& hints)
+{
+    record_ = record;
+    hints_ = hints;
+}
+
+void CrLabel::copyRecord()
+{
+    if (!record_.isEmpty())
+        QGuiApplication::clipboard()->setText(record_);
 }
 
 QString CrLabel::selectedResult() const
@@ -165,6 +179,8 @@ void CrLabel::contextMenuEvent(QContextMenuEvent* event)
     QAction* copyAction = menu.addAction(QStringLiteral("Копировать"), this, &CrLabel::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(!caption_.isEmpty());
+    QAction* recordAction = menu.addAction(QStringLiteral("Копировать с данными"), this, &CrLabel::copyRecord);
+    recordAction->setEnabled(!record_.isEmpty());
     menu.exec(event->globalPos());
 }
 

@@ -14,6 +14,12 @@
 // mouse elsewhere or a move of the focus ends the selection, as leaving a
 // focused text would.  One label of the program holds a selection at a time.
 // Copied line breaks are newlines.
+//
+// After a compute the label also holds the result's record, one line with
+// the calculator, its inputs, the result and any hints (catalog/hints.h):
+// "Копировать с данными" in the context menu copies it.  It holds the hints
+// too, which screen readers hear after the result.  Writing the label
+// forgets both, until the compute that wrote it sets them again.
 #pragma once
 
 #include <QLabel>
@@ -38,6 +44,13 @@ public:
     // clipboard.
     void copy();
 
+    // The record of the result shown, and its hints; empty: none.
+    void setRecord(const QString& record, const QStringList& hints);
+    QString record() const { return record_; }
+    QStringList hints() const { return hints_; }
+    // Puts the record on the clipboard.
+    void copyRecord();
+
 signals:
     // The caption was written (also with the text it already held).
     void captionWritten();
@@ -53,6 +66,8 @@ private:
     void selectionMayHaveChanged();
 
     QString caption_;
+    QString record_;
+    QStringList hints_;
     QAction* copySelection_;   // Ctrl+C; enabled while this label holds a selection
 };
 

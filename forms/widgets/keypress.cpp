@@ -14,12 +14,6 @@ KeyPressHook::KeyPressHook(Handler handler, QObject* parent)
 {
 }
 
-bool takesKeyFilter(const QLineEdit* field)
-{
-    const QVariant marked = field->property("keyFilter");
-    return !marked.isValid() || marked.toBool();
-}
-
 void KeyPressHook::attach(QLineEdit* field)
 {
     field->installEventFilter(this);

@@ -34,9 +34,4 @@ private:
     Handler handler_;
 };
 
-// Whether a field's typed characters go through the key filter: every input
-// field's do, but those of a field whose layout sets its property "keyFilter"
-// to false.
-bool takesKeyFilter(const QLineEdit* field);
-
 }  // namespace lekarium

@@ -6,14 +6,32 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace lekarium {
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent)
+FocusText::FocusText(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::TabFocus);
+    // Room for the focus rectangle beside the text.
+    setContentsMargins(2, 0, 2, 0);
 }
+
+void FocusText::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+StaticText::StaticText(QWidget* parent) : FocusText(parent) {}
 
 void StaticText::mousePressEvent(QMouseEvent* event)
 {

@@ -12,10 +12,18 @@ a desktop does when a screen reader starts, then starts the program under
 LANG=ru_RU.UTF-8 and checks, filling fields and pressing buttons through
 the bus as a reader's user does:
 
-- every box is named by its own title, nested boxes included;
+- every box is named by its own title, nested boxes included, and no
+  layered pane (the stack of a tab control's pages) is said before them;
 - a compute in each window sends the result as a notification that shows
   (what Orca speaks: "object:state-changed:showing" of the role
-  "notification"), named by the calculator's box and the result;
+  "notification"), named by the calculator's box (the need window: its
+  title) and the result, and gives the focus to the clear button in the
+  compute button's place; the clear is announced and gives it back;
+- a value outside its field's plausible range: the hint follows the result in
+  that notification, and describes the field;
+- a look-up list takes the focus from the bus, has its chosen item as its
+  text ("не выбрано" at start), announces the item with the results, and
+  Delete sets it back to nothing chosen;
 - the need window is a window of its own whose panels are not frames, and
   Escape closes it;
 - Qt's own texts are in Russian: the input field's context menu.
@@ -113,7 +121,7 @@ def activate(window):
 def press(button):
     """Presses `button` as a reader's user does (its "Press" action)."""
     button.queryComponent().grabFocus()
-    wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 2)
+    wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5)
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
@@ -164,7 +172,31 @@ def results(box):
 
 
 def announced(text):
-    return wait_for(lambda: text in shown)
+    return wait_for(lambda: text in shown, 10)
+
+
+def focused(node):
+    return wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 10)
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def key_until(window, target, name, done, tries=5):
+    """Presses key `name` on `target` until `done()` holds: a key may reach no
+    window while the machine is starved, or come before the focus has."""
+    for _ in range(tries):
+        activate(window)
+        target.queryComponent().grabFocus()
+        focused(target)
+        keys(name)
+        if wait_for(done, 5):
+            return True
+    return False
 
 
 def main(app_path):
@@ -202,10 +234,28 @@ def main(app_path):
         type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
         typed = [find(oxygen, pyatspi.ROLE_TEXT, n).queryText().getText(0, -1)
                  for n in ("давление на манометре", "емкость пустого баллона (л)")]
-        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        # The window active and the focus on the button, that the focus
+        # after the press shows on the bus.
+        compute = find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет")
+        for _ in range(3):
+            activate(form1)
+            compute.queryComponent().grabFocus()
+            if focused(compute):
+                break
+        press(compute)
         check(announced("Кислород: V кислорода = 6000,00"),
               "the oxygen result is announced with its box (typed %r, shown %r, heard %r)"
               % (typed, results(oxygen), shown))
+        clear = find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "очистка")
+        check(focused(clear), "the focus went on to the clear button in the compute button's place (on %r)"
+              % [n.name for n in descendants(form1) if n.getState().contains(pyatspi.STATE_FOCUSED)])
+        shown.clear()
+        press(clear)
+        check(announced("Кислород: очищено"), "the clear is announced (heard %r)" % shown)
+        check(focused(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет")),
+              "the focus went back to the compute button")
+        layered = [n for n in descendants(form1) if n.getRole() == pyatspi.ROLE_LAYERED_PANE]
+        check(not layered, "no layered pane is said before a box (%d found)" % len(layered))
 
         field = find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре")
         # The field's menu, opened by the menu key.  A popup menu is no child
@@ -234,6 +284,43 @@ def main(app_path):
               "the field's menu is in Russian (%r)" % items)
         keys("Escape")
 
+        # A value no cylinder shows: the hint is said after the result, and
+        # the field is described by it (the calculator was cleared above).
+        activate(form1)
+        shown.clear()
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре"), "2200")
+        type_into(find(oxygen, pyatspi.ROLE_TEXT, "емкость пустого баллона (л)"), "40")
+        press(find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
+        hint = "давление 2200 атм — возможно, в psi? Здесь давление в атмосферах"
+        check(announced("Кислород: V кислорода = 88000,00, подсказка: " + hint),
+              "the hint is said after the result (heard %r)" % shown)
+        check(field.description == hint, "the field is described by its hint (%r)" % field.description)
+
+        open_tabs(form1, "антропометрия+интубация", "дети")
+        masks = next(n for n in descendants(form1) if n.getRole() == pyatspi.ROLE_PANEL
+                     and n.name == "размеры ларингеальных масок")
+        mask_list = find(masks, pyatspi.ROLE_COMBO_BOX)
+        check(text_of(mask_list) == "не выбрано",
+              "the mask list's value at start is \"не выбрано\" (%r)" % text_of(mask_list))
+        mask_list.queryComponent().grabFocus()
+        check(focused(mask_list), "the mask list takes the focus from the bus")
+        # The item chosen, then each result after its caption (a doubled key
+        # chooses the next item: what is said follows the list).
+        def item_heard():
+            item = text_of(mask_list)
+            return item != "не выбрано" and any(
+                t.startswith("размеры ларингеальных масок: %s: размер " % item) and ", V манж. в мл " in t
+                for t in shown)
+        shown.clear()
+        key_until(form1, mask_list, "Down", item_heard)
+        check(item_heard(), "choosing a mask is announced with the item (value %r, heard %r)"
+              % (text_of(mask_list), shown))
+        said = "размеры ларингеальных масок: не выбрано"
+        shown.clear()
+        key_until(form1, mask_list, "Delete", lambda: said in shown)
+        check(said in shown, "Delete sets the list back, and is announced (heard %r)" % shown)
+        check(text_of(mask_list) == "не выбрано", "the list's value is \"не выбрано\" again")
+
         open_tabs(form1, "инфузии, Допамин и детская дозировка")
         burn = box(form1, "Расчет инфузии при ожогах для детей и расчет детской дозы препарата.")
         shown.clear()
@@ -249,8 +336,8 @@ def main(app_path):
         pump(0.5)
         type_into(find(form2, pyatspi.ROLE_TEXT, "Масса тела"), "25")
         press(find(form2, pyatspi.ROLE_PUSH_BUTTON, "расчет"))
-        check(announced("Объем физиологической потребности равен 65,00 мл/час"),
-              "the need window's result is announced (heard: %r)" % shown)
+        check(announced("ОПРЕДЕЛЕНИЕ ОФП: Объем физиологической потребности равен 65,00 мл/час"),
+              "the need window's result is announced with its title (heard: %r)" % shown)
         hidden = lambda: not form2.getState().contains(pyatspi.STATE_SHOWING)
         for _ in range(3):   # a key may reach no window while the machine is starved
             activate(form2)

@@ -84,7 +84,7 @@ void Airway::tubeTexts()
 void Airway::everyTubeHasThreeLinesJoinedByCarriageReturns()
 {
     QCOMPARE(q(calc::airway::trachealTube(13)).size(), 117);
-    for (int k = 0; k < calc::airway::kTubeCount; ++k) {
+    for (int k = 0; k < calc::airway::tubeCount(); ++k) {
         const QString text = q(calc::airway::trachealTube(k));
         const QStringList lines = text.split('\r');
         QCOMPARE(lines.size(), 3);

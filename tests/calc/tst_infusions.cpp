@@ -15,7 +15,7 @@ namespace {
 // What the result label shows after a dopamine compute, when it showed `before`.
 QString shownAfter(const calc::dopamine::Stages& stages, const std::string& before)
 {
-    return QString::fromStdString(stages.shownOver(before));
+    return QString::fromStdString(stages.written ? stages.text : before);
 }
 
 const QString kRate = " ml приготовленного р-ра в мин ) или ";

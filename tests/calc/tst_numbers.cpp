@@ -52,8 +52,6 @@ private slots:
     void constantsCompareAtExtendedPrecision();
     void defaultFailureText_data();
     void defaultFailureText();
-    void applicationTitle_data();
-    void applicationTitle();
     void separatorFromLocale_data();
     void separatorFromLocale();
 };
@@ -416,23 +414,6 @@ void NumberRules::defaultFailureText()
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(q(calc::defaultFailureText(s(message))), shown);
-}
-
-void NumberRules::applicationTitle_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("lekarium.exe") << "C:\\Program Files\\lekarium.exe" << "lekarium";
-    QTest::newRow("LEKARIUM.EXE") << "C:\\LEKARIUM.EXE" << "Lekarium";
-    QTest::newRow("Linux path") << "/usr/bin/lekarium" << "lekarium";
-    QTest::newRow("cut at first full stop") << "/opt/Lek.Arium.bin" << "Lek";
-}
-
-void NumberRules::applicationTitle()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(q(calc::applicationTitle(s(path))), title);
 }
 
 void NumberRules::separatorFromLocale_data()

@@ -9,6 +9,7 @@
 #include "catalog.h"
 #include "failures.h"
 #include "infusions.h"
+#include "windowtexts.h"
 
 #include <QSet>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void appendingCalculatorReadsLabel();
     void tableInWindowOrder();
     void bedsideRangesHoldTheExamples();
+    void applicationTitle_data();
+    void applicationTitle();
     void failureKindsNamedOnce();
 };
 
@@ -177,9 +180,9 @@ void Catalog::tableInWindowOrder()
     QVERIFY(listed.contains("введите цифры плиз!"));   // the two gas cylinders share it
     QVERIFY(catalog::calculator(Id::ChildDose).failureMessage.empty());
     // A list names exactly the rows of the table it picks from.
-    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::kMaskCount);
-    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::kTubeCount);
-    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), calc::dopamine::kRangeCount);
+    QCOMPARE(int(catalog::calculator(Id::LaryngealMask).choices.at(0).items.size()), calc::airway::maskCount());
+    QCOMPARE(int(catalog::calculator(Id::TrachealTube).choices.at(0).items.size()), calc::airway::tubeCount());
+    QCOMPARE(int(catalog::calculator(Id::Dopamine).choices.at(0).items.size()), int(std::size(calc::dopamine::kRanges)));
 }
 
 // Every field has a bedside range that a doctor's typing fits, and the first
@@ -206,6 +209,24 @@ void Catalog::bedsideRangesHoldTheExamples()
                          qPrintable(q(c.name + " --" + name + "=" + text)));
             }
     }
+}
+
+// The message boxes' title, from the program file's name.
+void Catalog::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lekarium.exe") << "C:\\Program Files\\lekarium.exe" << "lekarium";
+    QTest::newRow("LEKARIUM.EXE") << "C:\\LEKARIUM.EXE" << "Lekarium";
+    QTest::newRow("Linux path") << "/usr/bin/lekarium" << "lekarium";
+    QTest::newRow("cut at first full stop") << "/opt/Lek.Arium.bin" << "Lek";
+}
+
+void Catalog::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(q(catalog::applicationTitle(path.toStdString())), title);
 }
 
 // Every face gives a kind by its name in the table, and reads it back: one

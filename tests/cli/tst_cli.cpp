@@ -243,7 +243,7 @@ void Cli::json()
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString() + ": " + r.out));
     QVERIFY(doc.isObject());
     const QJsonObject o = doc.object();
-    QCOMPARE(o.keys(), (QStringList{"calculator", "failure", "label", "message", "options", "outcome", "status"}));
+    QCOMPARE(o.keys(), (QStringList{"calculator", "failure", "hints", "label", "message", "options", "outcome", "status"}));
     QCOMPARE(o["calculator"].toString(), args.first());
     QStringList read;
     const QJsonObject opts = o["options"].toObject();
@@ -448,7 +448,7 @@ void Cli::jsonOfEveryAnswer_data()
                                         << QStringList{"entry", "text"} << 0;
     QTest::newRow("--json before NAME: a run") << QStringList{"--json", "oxygen", "--pressure=2", "--capacity=3"}
                                                << "result"
-                                               << QStringList{"failure", "label", "message", "options"} << 0;
+                                               << QStringList{"failure", "hints", "label", "message", "options"} << 0;
 }
 
 void Cli::jsonOfEveryAnswer()
@@ -620,7 +620,7 @@ void Cli::calculatorHelp_data()
                        "  --range=0|1|2  default: 0, as the window starts", "      0  низкая 1,5-3,5мкг/кг/мин"};
     QTest::newRow("laryngeal-mask: the list's caption, no default item")
         << QStringList{"laryngeal-mask", "--help"}
-        << QStringList{"usage: lekarium-calc laryngeal-mask --item=0|1|2|3|4 [--separator=C] [--json]",
+        << QStringList{"usage: lekarium-calc laryngeal-mask --item=0|1|2|3|4 [--separator=C] [--json] [--hints]",
                        "  --item=0|1|2|3|4  the list «масса тела»; no default: the window starts with none chosen",
                        "      0  менее 6,5", "      4  больше 70"};
 }

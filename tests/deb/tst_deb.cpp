@@ -296,7 +296,8 @@ void Deb::webPackage()
     QCOMPARE(run("dpkg-deb", {"-x", deb, root.path()}).status, 0);
     const QString share = root.filePath("usr/share/");
     for (const QString& file : {"index.html", "lekarium.js", "lekarium.css", "lekarium-core.js", "lekarium-core.wasm",
-                                "sw.js", "manifest.webmanifest", "lekarium.svg", "lekarium-192.png"})
+                                "sw.js", "manifest.webmanifest", "lekarium.svg", "lekarium-192.png",
+                                "lekarium-maskable-512.png"})
         QVERIFY2(QFileInfo::exists(share + "lekarium/web/" + file), qPrintable(file));
     for (const QString& file : {"lekarium.html", "copyright"})
         QVERIFY2(QFileInfo::exists(share + "doc/lekarium-web/" + file), qPrintable(file));

@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -29,6 +31,8 @@ private slots:
     void typingIntoMemoChangesNothing_data();
     void typingIntoMemoChangesNothing();
     void linkLooksLikeALink();
+    void focusIsSeen_data();
+    void focusIsSeen();
     void eachClickOpensTheAddressOnce_data();
     void eachClickOpensTheAddressOnce();
     void onlyTheLinkOpens();
@@ -130,6 +134,36 @@ void AboutForm::linkLooksLikeALink()
              QString("Если возник интерес к подобным программулинам, добро пожаловать на сайт проекта Zelmora"));
     QCOMPARE(invitation->pos(), QPoint(24, 321));
     QVERIFY(invitation->width() >= invitation->sizeHint().width());
+}
+
+// Each line of text that Tab reaches shows it: the widget drawn with the
+// focus differs from the widget drawn without it.
+void AboutForm::focusIsSeen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the invitation") << "StaticText1";
+    QTest::newRow("the link") << "StaticText2";
+}
+
+void AboutForm::focusIsSeen()
+{
+    QFETCH(QString, text);
+    auto* line = find<QLabel>(form, text);
+    QApplication::setActiveWindow(form);
+    memo()->setFocus();
+    const QImage without = line->grab().toImage();
+    line->setFocus(Qt::TabFocusReason);
+    QVERIFY(line->hasFocus());
+    const QImage with = line->grab().toImage();
+    QCOMPARE(with.size(), without.size());
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            changed += with.pixel(x, y) != without.pixel(x, y);
+    // A mark around the text, not a pixel or two.
+    QVERIFY2(changed >= line->width(), qPrintable(QString::number(changed)));
+    memo()->setFocus();
+    QCOMPARE(line->grab().toImage(), without);
 }
 
 void AboutForm::eachClickOpensTheAddressOnce_data()

@@ -16,12 +16,14 @@
 #include "widgets/clickgroupbox.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
+#include <QStackedWidget>
 
 using namespace formtest;
 
@@ -80,6 +82,7 @@ private slots:
     void noLabelHasANameOfItsOwn();
     void emptyListIsNotNamedAfterItsCaption_data();
     void emptyListIsNotNamedAfterItsCaption();
+    void noLayeredPanes();
     void stopIconIsDescribed();
     void radioItemsCaptionedByTheirGroup_data();
     void radioItemsCaptionedByTheirGroup();
@@ -328,7 +331,7 @@ void Accessibility::resultLabelsBelongToTheirCalculator()
 void Accessibility::noLabelHasANameOfItsOwn()
 {
     const auto failure = lekarium::makeFailureBox("Че считать?! Цифры где?");
-    const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
+    const auto stop = lekarium::makeDefaultFailureBox(calc::FloatError(calc::FailureKind::Overflow));
     for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2),
                        static_cast<QWidget*>(failure.get()), static_cast<QWidget*>(stop.get())}) {
         int labels = 0;
@@ -363,20 +366,62 @@ void Accessibility::emptyListIsNotNamedAfterItsCaption()
     auto* combo = find<QComboBox>(form, list);
     QAccessibleInterface* iface = walk(form).value(combo);
     QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    // The chosen item is also the list's text, which Orca reads as its
+    // value when the focus reaches it.
+    const auto value = [iface] {
+        QAccessibleTextInterface* text = iface->textInterface();
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+    };
     QCOMPARE(name(iface), QString(lekarium::kNothingChosen));
+    QCOMPARE(value(), QString(lekarium::kNothingChosen));
     combo->setCurrentIndex(item);
     QVERIFY(combo->currentText().startsWith(itemText));
     QCOMPARE(name(iface), combo->currentText());
+    QCOMPARE(value(), combo->currentText());
     // A click on the box's own area empties the list again.
     auto* group = find<lekarium::ClickGroupBox>(form, box);
     QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() - 3, group->height() - 3));
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(name(iface), QString(lekarium::kNothingChosen));
+    QCOMPARE(value(), QString(lekarium::kNothingChosen));
+    // Its list of items is its one child, as Qt has it.
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), combo->view());
+    QCOMPARE(iface->child(0)->parent()->object(), combo);
+}
+
+// The stack of a tab control's pages is a pane without a name, which a
+// reader does not say; Qt's layered pane it said before every box the focus
+// entered from outside the page.
+void Accessibility::noLayeredPanes()
+{
+    int stacks = 0;
+    for (QWidget* w : {static_cast<QWidget*>(form), static_cast<QWidget*>(form2)})
+        for (QAccessibleInterface* iface : walk(w)) {
+            QVERIFY2(iface->role() != QAccessible::LayeredPane, qPrintable(iface->object()->objectName()));
+            if (auto* stack = qobject_cast<QStackedWidget*>(iface->object())) {
+                ++stacks;
+                QCOMPARE(iface->role(), QAccessible::Pane);
+                QCOMPARE(name(iface), QString());
+                // Its pages in the tabs' order, whichever is shown (the stack
+                // raises the page it shows): a reader keeps what it learnt.
+                for (int shown = stack->count() - 1; shown >= 0; --shown) {
+                    stack->setCurrentIndex(shown);
+                    QCOMPARE(iface->childCount(), stack->count());
+                    for (int k = 0; k < stack->count(); ++k) {
+                        QCOMPARE(iface->child(k)->object(), stack->widget(k));
+                        QCOMPARE(iface->indexOfChild(iface->child(k)), k);
+                    }
+                }
+            }
+        }
+    QCOMPARE(stacks, 2);   // the tabs and the sheets
 }
 
 void Accessibility::stopIconIsDescribed()
 {
-    const auto stop = lekarium::makeDefaultFailureBox("Floating point overflow.");
+    const auto stop = lekarium::makeDefaultFailureBox(calc::FloatError(calc::FailureKind::Overflow));
     stop->show();
     QStringList described;
     for (QAccessibleInterface* iface : walk(stop.get()))
@@ -429,26 +474,40 @@ void Accessibility::radioItemsCaptionedByTheirGroup()
 }
 
 // The default failure display keeps its English text; its OK button, which
-// has the focus, tells a reader what it means.
+// has the focus, tells a reader what the failure's kind means.
 void Accessibility::defaultFailureMeaningInRussian_data()
 {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meaning");
-    QTest::newRow("an empty field") << "'' is not a valid floating point value." << "Ошибка: в поле не число.";
-    QTest::newRow("a field holding 12a") << "'12a' is not a valid floating point value."
+    const int invalid = int(calc::FailureKind::InvalidNumberText);
+    QTest::newRow("an empty field") << invalid << "" << "'' is not a valid floating point value."
+                                    << "Ошибка: в поле не число.";
+    QTest::newRow("a field holding 12a") << invalid << "12a" << "'12a' is not a valid floating point value."
                                          << "Ошибка: в поле не число.";
-    QTest::newRow("division by zero") << "Floating point division by zero." << "Ошибка: деление на ноль.";
-    QTest::newRow("invalid operation") << "Invalid floating point operation."
+    QTest::newRow("a field quoted cut in its middle")
+        << invalid << QString(400, 'a') << "'" + QString(150, 'a') + "\u2026" + QString(150, 'a')
+               + "' is not a valid floating point value."
+        << "Ошибка: в поле не число.";
+    QTest::newRow("division by zero") << int(calc::FailureKind::DivisionByZero) << ""
+                                      << "Floating point division by zero." << "Ошибка: деление на ноль.";
+    QTest::newRow("invalid operation") << int(calc::FailureKind::InvalidOperation) << ""
+                                       << "Invalid floating point operation."
                                        << "Ошибка: недопустимая операция с числами.";
-    QTest::newRow("overflow") << "Floating point overflow." << "Ошибка: слишком большое число.";
-    QTest::newRow("a text it does not know") << "Floating point overflow" << "";
+    QTest::newRow("overflow") << int(calc::FailureKind::Overflow) << "" << "Floating point overflow."
+                              << "Ошибка: слишком большое число.";
 }
 
 void Accessibility::defaultFailureMeaningInRussian()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, meaning);
-    const auto box = lekarium::makeDefaultFailureBox(text);
+    const auto box = lekarium::makeDefaultFailureBox(
+        kind == int(calc::FailureKind::InvalidNumberText) ? calc::FloatError::invalidNumberText(field.toStdString())
+                                                          : calc::FloatError(calc::FailureKind(kind)));
     QCOMPARE(box->text(), text);
     QCOMPARE(box->buttons().size(), 1);
     QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->buttons().first());

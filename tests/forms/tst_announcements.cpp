@@ -7,6 +7,7 @@
 // appears, named by its box and its text, once the event is handled and the
 // focus has moved on.  (The accessibility bus itself is the AT-SPI test's.)
 #include "accessibility.h"
+#include "calculators.h"
 #include "formtest.h"
 #include "lekarium.h"
 #include "ofp.h"
@@ -51,7 +52,12 @@ private slots:
     void boxesKeepTheirOwnTitles();
     void resultAnnouncedWithItsBox_data();
     void resultAnnouncedWithItsBox();
+    void lookUpsAnnounceWhatTheyShow_data();
     void lookUpsAnnounceWhatTheyShow();
+    void lookUpSetBackByKey_data();
+    void lookUpSetBackByKey();
+    void clearsAnnounced_data();
+    void clearsAnnounced();
     void dopamineListAnnouncesOnce();
     void failureAnnouncesNothing();
     void form2ResultAnnounced();
@@ -147,24 +153,115 @@ void Announcements::resultAnnouncedWithItsBox()
     QCOMPARE(heard.order.last(), 1);
 }
 
+// The chosen item first (Orca drops the list's own change), then each result
+// after its caption.
+void Announcements::lookUpsAnnounceWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("said");   // after the box's title; %1: the label's text
+    QTest::newRow("mask, first item") << "ComboBox2" << 0 << "менее 6,5: размер 1, V манж. в мл 2-3";
+    QTest::newRow("mask, second item") << "ComboBox2" << 1 << "6,5-20: размер 2, V манж. в мл до 10";
+    QTest::newRow("tube, first item") << "ComboBox3" << 0 << "<1мес: %1";
+    QTest::newRow("tube, 14 years") << "ComboBox3" << 14 << "14 лет: %1";
+}
+
 void Announcements::lookUpsAnnounceWhatTheyShow()
 {
+    QFETCH(QString, list);
+    QFETCH(int, item);
+    QFETCH(QString, said);
     find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
     find<QTabWidget>(form, "PageControl2")->setCurrentIndex(1);
     QApplication::setActiveWindow(form);
-    auto* masks = find<QComboBox>(form, "ComboBox2");
-    masks->setFocus();
-    QTest::keyClick(masks, Qt::Key_Down);
-    QTRY_COMPARE(heard.notifications, QStringList{"размеры ларингеальных масок: 1, 2-3"});
-    heard = {};
-    auto* tubes = find<QComboBox>(form, "ComboBox3");
-    tubes->setFocus();
-    QTest::keyClick(tubes, Qt::Key_Down);
+    auto* combo = find<QComboBox>(form, list);
+    combo->setFocus();
+    for (int k = 0; k <= item; ++k) {   // each key heard on its own
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTRY_COMPARE(heard.notifications.size(), k + 1);
+    }
+    QCOMPARE(combo->currentIndex(), item);
+    const QString title = list == "ComboBox2" ? "размеры ларингеальных масок"
+                                              : "определение размера интубационной трубки";
+    QTest::qWait(20);
+    QCOMPARE(heard.notifications.size(), item + 1);
+    QCOMPARE(heard.notifications.last(),
+             title + ": " + QString(said).replace("%1", caption(form, "Label56").simplified()));
+}
+
+// Delete or Backspace on a look-up's list does what a click on its box does:
+// nothing chosen, the results emptied; and a reader hears it.
+void Announcements::lookUpSetBackByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << true;
+    QTest::newRow("a letter") << int(Qt::Key_X) << false;
+}
+
+void Announcements::lookUpSetBackByKey()
+{
+    QFETCH(int, key);
+    QFETCH(bool, resets);
+    find<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    find<QTabWidget>(form, "PageControl2")->setCurrentIndex(1);
+    QApplication::setActiveWindow(form);
+    for (const LookupControls& l : lookups()) {
+        auto* combo = find<QComboBox>(form, l.list);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTRY_COMPARE(heard.notifications.size(), 1);
+        heard = {};
+        QTest::keyClick(combo, Qt::Key(key));
+        QTest::qWait(20);
+        QCOMPARE(combo->currentIndex(), resets ? -1 : 0);
+        for (const QString& label : l.labels)
+            QCOMPARE(caption(form, label).isEmpty(), resets);
+        const QString title = find<QGroupBox>(form, l.box)->title();
+        QCOMPARE(heard.notifications, resets ? QStringList{title + ": не выбрано"} : QStringList{});
+        QVERIFY(combo->hasFocus());
+        heard = {};
+    }
+}
+
+// A clear is heard: what it leaves in the label, or "очищено" where it
+// empties the label; in the need window, with the window's title.
+void Announcements::clearsAnnounced_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("said");
+    for (const CalculatorControls& c : calculators()) {
+        if (c.clear.isEmpty())
+            continue;
+        const catalog::Place& place = catalog::find(c.name)->place;
+        QString title = QString::fromStdString(place.box.empty() ? place.group : place.box);
+        if (QString(c.window) == "Form2")
+            title = "ОПРЕДЕЛЕНИЕ ОФП";
+        if (title.endsWith('.'))
+            title.chop(1);
+        const QString left = c.clearedText.simplified();
+        QTest::newRow(c.name) << QString(c.name) << title + ": " + (left.isEmpty() ? "очищено" : left);
+    }
+}
+
+void Announcements::clearsAnnounced()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, said);
+    const CalculatorControls& c = *std::find_if(calculators().begin(), calculators().end(),
+                                                [&](const auto& row) { return calculator == row.name; });
+    QWidget* window = QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form;
+    bringIntoView(find<QWidget>(window, c.clear));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    for (int k = 0; k < c.fields.size(); ++k)
+        type(window, c.fields[k], c.filling.value(k));
+    click(window, c.computes.first());
     QTRY_COMPARE(heard.notifications.size(), 1);
-    QVERIFY2(heard.notifications.first().startsWith("определение размера интубационной трубки: "),
-             qPrintable(heard.notifications.first()));
-    QCOMPARE(heard.notifications.first(),
-             "определение размера интубационной трубки: " + caption(form, "Label56").simplified());
+    heard = {};
+    click(window, c.clear);
+    QTRY_COMPARE(heard.notifications, QStringList{said});
 }
 
 // The list recomputes the result, written in stages: one announcement of the
@@ -201,12 +298,9 @@ void Announcements::form2ResultAnnounced()
     QApplication::setActiveWindow(form2);
     type(form2, "LabeledEdit1", "25");
     click(form2, "Button1");
+    // With the window's title, as a box's result with the box's.
     QTRY_COMPARE(heard.notifications,
-                 QStringList{"Объем физиологической потребности равен 65,00 мл/час"});
-    heard = {};
-    click(form2, "Button2");   // the clear puts the prompt back: said too
-    QTRY_COMPARE(heard.notifications.size(), 1);
-    QCOMPARE(heard.notifications.first(), caption(form2, "Label1"));
+                 QStringList{"ОПРЕДЕЛЕНИЕ ОФП: Объем физиологической потребности равен 65,00 мл/час"});
 }
 
 LEKARIUM_FORM_TEST_MAIN(Announcements)

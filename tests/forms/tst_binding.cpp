@@ -2,94 +2,107 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A compute pressed from the keyboard: where the focus goes when the buttons
-// swap.  Each calculator swaps them in its own order, and a hidden button
-// passes its focus on to the next control that takes it: to the clear button
-// only where that is shown first.
+// A compute pressed from the keyboard: the focus goes on to the button that
+// took the pressed one's place (the clear button, which covers the
+// temperature's compute button), in one move, so that a reader says no
+// other control on the way; the clear gives it back to the compute button on
+// show.  Every calculator of both windows, each swapping its buttons in its
+// own order.
+#include "calculators.h"
 #include "formtest.h"
 #include "lekarium.h"
 #include "ofp.h"
+#include "widgets/radiogroup.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace formtest;
 
-class Binding : public QObject {
+class Binding : public QObject, formtest::Fixture {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void keyboardComputeMovesFocus_data();
     void keyboardComputeMovesFocus();
 
 private:
-    RecordingMessages messages;
+    QList<QWidget*> met;   // where the focus went, in order
 };
+
+void Binding::initTestCase()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { met << now; });
+}
 
 void Binding::init()
 {
-    messages.shown.clear();
-    lekarium::setMessageSink(&messages);
+    QVERIFY(open({.form2 = true}));
 }
 
-void Binding::cleanup() { lekarium::setMessageSink(nullptr); }
+void Binding::cleanup()
+{
+    close();
+}
 
 void Binding::keyboardComputeMovesFocus_data()
 {
-    QTest::addColumn<bool>("form2");
-    QTest::addColumn<int>("tab");      // of PageControl1
-    QTest::addColumn<int>("sheet");    // of PageControl2
-    QTest::addColumn<QStringList>("typed");   // field, text, field, text ...
-    QTest::addColumn<QString>("compute");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("temperature: the compute button stays and keeps it")
-        << false << 0 << 0 << QStringList{"Edit1", "100"} << "Button1" << "Button1";
-    QTest::newRow("solution mg: compute hidden first, the focus passes the clear button")
-        << false << 0 << 0 << QStringList{"Edit2", "5", "Edit3", "10"} << "Button4" << "Edit4";
-    QTest::newRow("Quetelet: clear shown first and takes it")
-        << false << 1 << 0 << QStringList{"Edit11", "1,8", "Edit12", "65"} << "Button14" << "Button15";
-    QTest::newRow("body surface: clear shown first and takes it")
-        << false << 1 << 0 << QStringList{"Edit13", "180", "Edit14", "80"} << "Button16" << "Button17";
-    QTest::newRow("vital capacity: compute hidden first, on to the next box")
-        << false << 1 << 0 << QStringList{"Edit15", "180", "Edit16", "30"} << "Button18"
-        << "LabeledEdit1";
-    QTest::newRow("child mass 8-13: clear shown first and takes it")
-        << false << 1 << 1 << QStringList{"Edit18", "10"} << "Button22" << "Button23";
-    QTest::newRow("child mass 1-8: compute hidden first")
-        << false << 1 << 1 << QStringList{"Edit17", "5"} << "Button20" << "Edit18";
-    QTest::newRow("physiological need: clear shown first and takes it")
-        << true << 0 << 0 << QStringList{"LabeledEdit1", "25"} << "Button1" << "Button2";
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<int>("direction");   // which of its compute buttons
+    QTest::addColumn<int>("key");
+    for (const CalculatorControls& c : calculators())
+        for (int direction = 0; direction < c.computes.size(); ++direction)
+            for (const auto& [key, name] : {std::pair{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Enter"}})
+                QTest::newRow(qPrintable(QString("%1 %2, %3").arg(c.name, c.computes[direction], name)))
+                    << QString(c.name) << direction << int(key);
 }
 
 void Binding::keyboardComputeMovesFocus()
 {
-    QFETCH(bool, form2);
-    QFETCH(int, tab);
-    QFETCH(int, sheet);
-    QFETCH(QStringList, typed);
-    QFETCH(QString, compute);
-    QFETCH(QString, focus);
-    TForm1 main;
-    TForm2 need;
-    QWidget* window = &main;
-    if (form2) {
-        window = &need;
-    } else {
-        find<QTabWidget>(&main, "PageControl1")->setCurrentIndex(tab);
-        find<QTabWidget>(&main, "PageControl2")->setCurrentIndex(sheet);
-    }
-    window->show();
+    QFETCH(QString, calculator);
+    QFETCH(int, direction);
+    QFETCH(int, key);
+    const CalculatorControls& c = *std::find_if(calculators().begin(), calculators().end(),
+                                                [&](const auto& row) { return calculator == row.name; });
+    QWidget* window = QString(c.window) == "Form2" ? static_cast<QWidget*>(form2) : form;
+    auto* compute = find<QPushButton>(window, c.computes[direction]);
+    bringIntoView(compute);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    for (qsizetype k = 0; k + 1 < typed.size(); k += 2)
-        type(window, typed[k], typed[k + 1]);
-    auto* button = find<QPushButton>(window, compute);
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Space);
-    QVERIFY(messages.shown.empty());
-    QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QApplication::setActiveWindow(window);
+    if (direction == 1)
+        QTest::mouseClick(static_cast<QWidget*>(find<lekarium::RadioGroup>(form, "RadioGroup1")->button(1)),
+                          Qt::LeftButton);
+    for (int k = 0; k < c.fields.size(); ++k)
+        type(window, c.fields[k], c.filling.value(k));
+    compute->setFocus();
+    QVERIFY(compute->hasFocus());
+
+    met.clear();
+    QTest::keyClick(compute, Qt::Key(key));
+    QVERIFY2(messages.shown.empty(), qPrintable(messages.texts().join(" / ")));
+    if (c.clear.isEmpty()) {   // dopamine: the compute button stays, and the focus on it
+        QVERIFY(compute->hasFocus());
+        QCOMPARE(met, QList<QWidget*>{});
+        return;
+    }
+    auto* clear = find<QPushButton>(window, c.clear);
+    QCOMPARE(QApplication::focusWidget(), clear);
+    QCOMPARE(met, QList<QWidget*>{clear});
+    QVERIFY(clear->isVisible());
+    // In the pressed one's place: where it stands, or over it.
+    const QRect place(compute->mapTo(window, QPoint()), compute->size());
+    QVERIFY(QRect(clear->mapTo(window, QPoint()), clear->size()).intersects(place));
+
+    met.clear();
+    QTest::keyClick(clear, Qt::Key_Return);
+    QVERIFY(!clear->isVisible());
+    QWidget* back = QString(c.window) == "Form2" ? find<QWidget>(window, c.fields.first()) : compute;
+    QVERIFY(back->isVisible());
+    QCOMPARE(QApplication::focusWidget(), back);
+    QCOMPARE(met, QList<QWidget*>{back});
 }
 
 LEKARIUM_FORM_TEST_MAIN(Binding)

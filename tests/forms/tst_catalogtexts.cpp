@@ -6,15 +6,18 @@
 // words (where it sits, its box, its field captions, its buttons, its items),
 // and the other faces (the command line's help, the web page) show them from
 // there.  Here every one of those texts is read off the windows and must be
-// the table's, to the letter.
+// the table's, to the letter: the start texts and start items too, and the
+// windows' own texts (catalog/windowtexts.h).
 #include "calculators.h"
 #include "formtest.h"
+#include "windowtexts.h"
 #include "widgets/labelededit.h"
 #include "widgets/radiogroup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 using namespace formtest;
@@ -97,6 +100,7 @@ private slots:
     void lookup_data();
     void lookup();
     void temperatureDirections();
+    void windowTexts();
 };
 
 void CatalogTexts::calculator_data()
@@ -121,6 +125,7 @@ void CatalogTexts::calculator()
         QCOMPARE(captionOf(find<QWidget>(window, controls->fields[k])), shown(entry.fields[k].caption));
 
     auto* label = find<QWidget>(window, controls->label);
+    QCOMPARE(caption(window, controls->label), shown(entry.startText));
     QCOMPARE(boxesAround(label), boxesOf(entry.place));
     if (window == form2)
         QCOMPARE(tabsAround(label) << window->windowTitle(), QStringList{shown(entry.place.tab)});
@@ -169,6 +174,7 @@ void CatalogTexts::lookup()
     for (int k = 0; k < list->count(); ++k)
         items << list->itemText(k);
     QCOMPARE(items, itemCaptions(entry.choices.at(0)));
+    QCOMPARE(list->currentIndex(), entry.choices[0].start);
     QCOMPARE(captionOf(list), shown(entry.choices[0].caption));
     QCOMPARE(boxesAround(list), boxesOf(entry.place));
     QCOMPARE(tabsAround(list), tabsOf(entry.place));
@@ -201,6 +207,19 @@ void CatalogTexts::temperatureDirections()
         QVERIFY(find<QWidget>(form, buttons[k])->isVisibleTo(form));
         QCOMPARE(find<QLabel>(form, "Label2")->text(), shown(item.fieldCaption));
     }
+}
+
+// The texts that are no calculator's, as the window shows them.
+void CatalogTexts::windowTexts()
+{
+    const catalog::WindowTexts& texts = catalog::windowTexts();
+    QCOMPARE(form->windowTitle(), shown(texts.caption));
+    auto* tabs = find<QTabWidget>(form, "PageControl1");
+    QCOMPARE(tabs->tabText(tabs->indexOf(find<QWidget>(form, "TabSheet10"))), shown(texts.aboutTab));
+    QCOMPARE(find<QPlainTextEdit>(form, "Memo1")->toPlainText(), shown(texts.aboutText));
+    QCOMPARE(find<QLabel>(form, "StaticText1")->text(), shown(texts.siteInvitation));
+    QCOMPARE(find<QAbstractButton>(form, "Button33")->text(), shown(texts.secondWindowButton));
+    QCOMPARE(find<QWidget>(form, "Button33")->toolTip(), shown(texts.secondWindowHint));
 }
 
 LEKARIUM_FORM_TEST_MAIN(CatalogTexts)

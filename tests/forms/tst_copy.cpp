@@ -68,7 +68,7 @@ void CopyResults::selectAll(lekarium::CrLabel* l)
     QTest::mouseRelease(l, Qt::LeftButton, {}, to);
 }
 
-// Opens the label's context menu, reads its one item and chooses it.
+// Opens the label's context menu, reads its items and chooses the first.
 QString CopyResults::contextMenu(lekarium::CrLabel* l, bool* enabled)
 {
     QString item;
@@ -77,8 +77,9 @@ QString CopyResults::contextMenu(lekarium::CrLabel* l, bool* enabled)
         if (!menu)
             return;
         const auto actions = menu->actions();
-        if (actions.size() == 1) {
-            item = actions[0]->text();
+        if (!actions.isEmpty()) {
+            for (const QAction* a : actions)
+                item += (item.isEmpty() ? "" : "|") + a->text();
             *enabled = actions[0]->isEnabled();
             if (*enabled)
                 actions[0]->trigger();
@@ -148,7 +149,7 @@ void CopyResults::contextMenuCopies()
     QFETCH(bool, select);
     auto* result = label("Label1");
     bool enabled = true;
-    QCOMPARE(contextMenu(result, &enabled), QString("Копировать"));
+    QCOMPARE(contextMenu(result, &enabled), QString("Копировать|Копировать с данными"));
     QVERIFY(!enabled);   // nothing to copy yet
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
 
@@ -160,7 +161,7 @@ void CopyResults::contextMenuCopies()
     }
     const QString expected = select ? result->selectedResult() : QString("в шкале Цельсия: 37,78");
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(contextMenu(result, &enabled), QString("Копировать"));
+    QCOMPARE(contextMenu(result, &enabled), QString("Копировать|Копировать с данными"));
     QVERIFY(enabled);
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }

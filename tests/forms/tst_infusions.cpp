@@ -104,7 +104,7 @@ void InfusionsForm::startState()
 {
     // The list's selection was set while the window was built: no run.
     QCOMPARE(list()->currentIndex(), 0);
-    QCOMPARE(list()->count(), calc::dopamine::kRangeCount);
+    QCOMPARE(list()->count(), int(std::size(calc::dopamine::kRanges)));
     for (int k = 0; k < list()->count(); ++k)
         QCOMPARE(list()->itemText(k), QString::fromUtf8(calc::dopamine::kRanges[k].text.data()));
     QVERIFY(messages.shown.empty());

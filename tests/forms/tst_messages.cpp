@@ -30,12 +30,15 @@ void Messages::boxes_data()
 void Messages::boxes()
 {
     QFETCH(bool, stop);
+    // The default display quotes the field's text in its own message.
     const QString text = "Не верные данные\rпроверьте ввод <b>";
-    auto box = stop ? lekarium::makeDefaultFailureBox(text) : lekarium::makeFailureBox(text);
+    auto box = stop ? lekarium::makeDefaultFailureBox(calc::FloatError::invalidNumberText(text.toStdString()))
+                    : lekarium::makeFailureBox(text);
     QCOMPARE(box->icon(), stop ? QMessageBox::Critical : QMessageBox::NoIcon);
     QCOMPARE(box->windowTitle(), lekarium::applicationTitle());
     QCOMPARE(lekarium::applicationTitle(), QString("forms_tst_messages"));
-    QCOMPARE(box->text(), QString("Не верные данные\nпроверьте ввод <b>"));
+    const QString shown = "Не верные данные\nпроверьте ввод <b>";
+    QCOMPARE(box->text(), stop ? "'" + shown + "' is not a valid floating point value." : shown);
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->buttons().first()->text(), QString("OK"));

@@ -161,13 +161,13 @@ public:
     {
         RecordingMessages::failure(text);
         if (real)
-            show(text, false);
+            show(text, nullptr);
     }
-    void defaultFailure(const QString& text) override
+    void defaultFailure(const calc::FloatError& failure) override
     {
-        RecordingMessages::defaultFailure(text);
+        RecordingMessages::defaultFailure(failure);
         if (real)
-            show(text, true);
+            show(shown.back().text, &failure);
     }
 
     bool real = false;
@@ -176,11 +176,13 @@ public:
     QString problem;          // what a box did wrong, empty when nothing
 
 private:
-    void show(const QString& text, bool stop)
+    // `stop`: the failure of a default failure display; none for a
+    // calculator's own message.
+    void show(const QString& text, const calc::FloatError* stop)
     {
         ++boxes;
         const unsigned how = closeWith++ % 3;
-        QTimer::singleShot(0, [this, text, stop, how] {
+        QTimer::singleShot(0, [this, text, stop = stop != nullptr, how] {
             QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {
                 problem = "no message box on show for '" + text + "'";
@@ -208,7 +210,7 @@ private:
         });
         lekarium::DialogMessages dialogs;
         if (stop)
-            dialogs.defaultFailure(text);
+            dialogs.defaultFailure(*stop);
         else
             dialogs.failure(text);
     }

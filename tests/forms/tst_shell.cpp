@@ -6,6 +6,7 @@
 #include "formtest.h"
 #include "lekarium.h"
 #include "numbers.h"
+#include "windowtexts.h"
 #include "ofp.h"
 #include "x87.h"
 
@@ -55,7 +56,7 @@ void Shell::frameAtStart()
     QCOMPARE(form->pos(), QPoint(258, 136));
     QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(lekarium::applicationTitle(), QString::fromStdString(calc::applicationTitle(
+    QCOMPARE(lekarium::applicationTitle(), QString::fromStdString(catalog::applicationTitle(
                                                QCoreApplication::applicationFilePath().toStdString())));
 }
 

@@ -126,6 +126,19 @@ private slots:
         QCOMPARE(seen.controls, expected.controls);
     }
 
+    // What the first paint shows of a window that waits for its other tabs
+    // is what the whole window shows: the general tab, every tab's caption.
+    void firstPaintAsWhole()
+    {
+        TForm1 whole;
+        TForm1 twoStep(nullptr, TForm1::Build::ShownTabFirst);
+        const QImage expected = whole.grab().toImage();
+        const QImage seen = twoStep.grab().toImage();
+        QVERIFY(!twoStep.isComplete());   // its completion waits for the event loop
+        QVERIFY(seen == expected);
+        QCOMPARE(twoStep.windowTitle(), whole.windowTitle());
+    }
+
     // Input reaches a waiting window only once it is whole, and is then
     // handled as usual; the pointer entering it is no input.
     void inputCompletesFirst_data()

@@ -777,11 +777,11 @@ void Docs::completion_data()
     QTest::newRow("after a bare flag: --json") << "--list " << "" << "--json";
     QTest::newRow("after a bare flag and --json: nothing") << "--json --version " << "" << "";
     QTest::newRow("--json before the name is given")
-        << "--json quetelet --height=1 --" << "" << "--help --mass= --separator= --sex=";
-    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --json --mass= --separator= --sex=";
+        << "--json quetelet --height=1 --" << "" << "--help --hints --mass= --separator= --sex=";
+    QTest::newRow("a calculator's options") << "quetelet " << "" << "--height= --help --hints --json --mass= --separator= --sex=";
     QTest::newRow("after an option already given") << "dopamine --mass=70 --r" << "" << "--range=";
     QTest::newRow("options given are not offered again")
-        << "quetelet --height=1,8 --sex=men --json --" << "" << "--help --mass= --separator=";
+        << "quetelet --height=1,8 --sex=men --json --" << "" << "--help --hints --mass= --separator=";
     QTest::newRow("the values of a choice, with the window's texts") << "quetelet --sex=" << "" << "men  (муж) women  (жен)";
     QTest::newRow("a value from its start")
         << "tracheal-tube --item=1" << "" << "1  (1 мес) 10  (8 лет) 11  (9 лет) 12  (10 лет) 13  (12 лет) 14  (14 лет)";

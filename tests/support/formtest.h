@@ -13,6 +13,7 @@
 #include "ofp.h"
 #include "separator.h"
 #include "widgets/crlabel.h"
+#include "x87.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -30,9 +31,9 @@ struct Recorded {
 class RecordingMessages : public lekarium::MessageSink {
 public:
     void failure(const QString& text) override { shown.push_back({Recorded::Failure, text}); }
-    void defaultFailure(const QString& text) override
+    void defaultFailure(const calc::FloatError& failure) override
     {
-        shown.push_back({Recorded::DefaultFailure, text});
+        shown.push_back({Recorded::DefaultFailure, lekarium::defaultFailureDisplayText(failure)});
     }
     QStringList texts() const
     {

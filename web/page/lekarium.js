@@ -11,14 +11,40 @@
 'use strict';
 
 (() => {
-    // The decimal separator follows the browser's language, as the window's
-    // follows the regional settings.
-    const separator = (navigator.language || '').toLowerCase().startsWith('ru') ? ',' : '.';
-    const separatorCode = separator.charCodeAt(0);
+    // The decimal separator is the one the browser's own number format gives
+    // its language, as the window's follows the regional settings: a comma
+    // in Russian, Ukrainian or German, a full stop in English or Japanese.
+    // The core knows these two; any other (the Arabic one) reads as a full stop.
+    // Chromium carries the number formats of its own interface languages
+    // only and writes a full stop for the others; these write a comma
+    // (Belarusian, Kazakh, Kyrgyz, Uzbek, Tatar, Armenian, Georgian, ...).
+    const commaLanguages = ['az', 'be', 'bs', 'cv', 'eu', 'fo', 'gl', 'hy', 'is', 'ka', 'kk', 'ky', 'lb', 'lo', 'mk',
+                            'os', 'sah', 'sq', 'tg', 'tk', 'tt', 'uz'];
+    function decimalSeparator(language) {
+        let decimal = '.';
+        try {
+            const part = new Intl.NumberFormat(language || undefined).formatToParts(1.5)
+                .find((p) => p.type === 'decimal');
+            decimal = part ? part.value : '.';
+        } catch {
+            // Not a language tag: the full stop.
+        }
+        const [primary, ...rest] = (language || '').toLowerCase().split(/[-_]/);
+        // (Uzbek in the Arabic script writes the Arabic separator.)
+        if (decimal === '.' && commaLanguages.includes(primary) && !rest.includes('arab'))
+            decimal = ',';
+        return decimal === ',' ? ',' : '.';
+    }
+    // (Found when the core is ready, after the first paint: the browser's
+    // number format takes a few milliseconds to start.)
+    let separatorCode = 0;
 
     // What each result label shows now, exactly ('\r' breaks the line); a
     // calculator not in it shows its start text.
     const labels = new WeakMap();
+    // The record of the result each calculator shows (the line that
+    // "Копировать с данными" copies); kept in the page alone, never stored.
+    const records = new WeakMap();
     let core = null;
     let whenReady = null;
 
@@ -38,8 +64,15 @@
             outMessage: call('lk_out_message', 'string', []),
             outWritten: call('lk_out_written', 'number', []),
             outDefaultDisplay: call('lk_out_default_display', 'number', []),
+            outMeaning: call('lk_out_meaning', 'string', []),
             key: call('lk_key', 'number', ['number', 'number']),
+            hintCount: call('lk_hint_count', 'number', []),
+            hintField: call('lk_hint_field', 'number', ['number']),
+            hintText: call('lk_hint_text', 'string', ['number']),
+            record: call('lk_record', 'string', []),
         };
+        separatorCode = decimalSeparator(navigator.language).charCodeAt(0);
+        prepareHints();
         for (const input of $$(document, 'input.number'))
             input.readOnly = false;
         document.body.dataset.ready = '';
@@ -53,6 +86,84 @@
             return Number(choice.value);
         const checked = choice.querySelector('input:checked');
         return checked ? Number(checked.value) : -1;
+    }
+
+    // Under each field a place for its hint, and beside each result the
+    // button that copies it with its data: both empty and hidden until a
+    // compute brings them, so the page looks as before.
+    function prepareHints() {
+        for (const input of $$(document, '.calc input.number')) {
+            const hint = document.createElement('span');
+            hint.className = 'hint';
+            hint.id = `${input.id}-hint`;
+            hint.hidden = true;
+            hint.setAttribute('aria-live', 'polite');
+            input.closest('.field').append(hint);
+        }
+        for (const result of $$(document, '.calc .result')) {
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.className = 'copy-record';
+            button.textContent = 'Копировать с данными';
+            button.hidden = true;
+            result.append(button);
+        }
+    }
+
+    // The hints of the core's last run, each under its field and named by
+    // it (aria-describedby); the other fields lose theirs.
+    function showHints(calculator) {
+        const inputs = $$(calculator, 'input.number');
+        const texts = inputs.map(() => '');
+        for (let i = 0; i < core.hintCount(); ++i) {
+            const k = core.hintField(i);
+            if (k >= 0 && k < texts.length)
+                texts[k] = core.hintText(i);
+        }
+        inputs.forEach((input, k) => setHint(input, texts[k]));
+    }
+
+    function setHint(input, text) {
+        const hint = document.getElementById(`${input.id}-hint`);
+        if (!hint)
+            return;
+        hint.textContent = text;
+        hint.hidden = !text;
+        input.classList.toggle('flagged', Boolean(text));
+        // The unit beside the field stays part of its description, before the hint.
+        const unit = document.getElementById(`${input.id}u`);
+        const described = [...(unit ? [unit.id] : []), ...(text ? [hint.id] : [])];
+        if (described.length)
+            input.setAttribute('aria-describedby', described.join(' '));
+        else
+            input.removeAttribute('aria-describedby');
+    }
+
+    function setRecord(calculator, record) {
+        if (record)
+            records.set(calculator, record);
+        else
+            records.delete(calculator);
+        const button = calculator.querySelector('button.copy-record');
+        if (button)
+            button.hidden = !record;
+    }
+
+    async function copyRecord(calculator) {
+        const record = records.get(calculator);
+        if (!record)
+            return;
+        try {
+            await navigator.clipboard.writeText(record);
+        } catch {
+            // Without the clipboard's interface (an older browser): a selection copied.
+            const area = document.createElement('textarea');
+            area.value = record;
+            document.body.append(area);
+            area.select();
+            document.execCommand('copy');
+            area.remove();
+        }
     }
 
     function writeLabel(calculator, text) {
@@ -79,7 +190,13 @@
         core.run();
         if (core.outWritten())
             writeLabel(calculator, core.outLabel());
-        return {message: core.outMessage(), defaultDisplay: core.outDefaultDisplay() === 1};
+        showHints(calculator);
+        // A failure that wrote nothing leaves the result and its record;
+        // one that wrote part of it (dopamine) has none.
+        if (core.outWritten())
+            setRecord(calculator, core.record());
+        const defaultDisplay = core.outDefaultDisplay() === 1;
+        return {message: core.outMessage(), defaultDisplay, meaning: defaultDisplay ? core.outMeaning() : ''};
     }
 
     // The buttons a calculator shows: the clear button over the compute
@@ -101,9 +218,58 @@
         }
     }
 
+    // What a screen reader is told of a compute, as the window tells it: the
+    // box's title (without its closing full stop, which would be read before
+    // the colon) and the labels' texts, "Кислород: V кислорода = 6000,00"; a
+    // look-up names the chosen item and its labels' captions, "6,5-20: размер
+    // 2, V манж. в мл до 10"; the second window says its own title.
+    function announcementOf(calculator) {
+        const texts = [];
+        for (const panel of $$(calculator, '.result .panel')) {
+            const text = panel.querySelector('output.label').textContent.replace(/\s+/g, ' ').trim();
+            const caption = panel.querySelector('.result-caption');
+            const said = caption && text ? `${caption.textContent} ${text}` : text;
+            if (said && !texts.includes(said))
+                texts.push(said);
+        }
+        if (texts.length === 0)
+            return '';
+        let title;
+        const pane = calculator.closest('dialog.window');
+        if (calculator.classList.contains('lookup')) {
+            const select = calculator.querySelector('select');
+            title = select.selectedOptions.length ? select.selectedOptions[0].textContent : '';
+        } else if (pane) {
+            title = pane.querySelector('.window-caption h2').textContent;
+        } else {
+            title = calculator.closest('fieldset.box').querySelector(':scope > legend').textContent;
+        }
+        title = title.trim().replace(/\.$/, '');
+        return title ? `${title}: ${texts.join(', ')}` : texts.join(', ');
+    }
+
+    // Every compute is announced, the same text again too: the announcer's two
+    // live regions take it in turn, the other one emptied, the second with a
+    // no-break space after the text (Orca drops an insertion that repeats the
+    // last one word for word, wherever it comes).  The second window has its
+    // own (modal over a narrow screen, it leaves the rest of the page out of
+    // a screen reader's reach).
+    function announce(calculator) {
+        const text = announcementOf(calculator);
+        const scope = calculator.closest('dialog.window') || document.body;
+        const regions = $$(scope.querySelector(':scope > .announcer'), '[role="status"]');
+        if (!text || regions.length !== 2)
+            return;
+        const next = regions[0].textContent ? 1 : 0;
+        regions[1 - next].textContent = '';
+        regions[next].textContent = next === 1 ? `${text}\u00a0` : text;
+    }
+
     const messageBox = () => document.getElementById('message');
 
-    function showMessage(text, defaultDisplay) {
+    // `meaning`: what the default failure display's English text means, in
+    // Russian, shown under it.
+    function showMessage(text, defaultDisplay, meaning = '') {
         const box = messageBox();
         const returnTo = document.activeElement;
         const paragraph = box.querySelector('#message-text');
@@ -113,6 +279,9 @@
             paragraph.lang = 'en';
         else
             paragraph.removeAttribute('lang');
+        const meaningLine = box.querySelector('#message-meaning');
+        meaningLine.textContent = meaning;
+        meaningLine.hidden = !meaning;
         box.querySelector('.stop').toggleAttribute('hidden', !defaultDisplay);
         box.classList.toggle('default-display', defaultDisplay);
         box.addEventListener('close', () => {
@@ -129,7 +298,7 @@
             return;
         const outcome = run(calculator, button.dataset.item);
         if (outcome.message) {
-            showMessage(outcome.message, outcome.defaultDisplay);
+            showMessage(outcome.message, outcome.defaultDisplay, outcome.meaning);
             return;
         }
         // Without a clear button (dopamine) the compute button stays.
@@ -137,12 +306,17 @@
             calculator.classList.add('showing');
             showButtons(calculator);
         }
+        // Said after the focus has moved on, so that it follows the button's name.
+        announce(calculator);
     }
 
     function clear(calculator) {
-        for (const input of $$(calculator, 'input.number'))
+        for (const input of $$(calculator, 'input.number')) {
             input.value = '';
+            setHint(input, '');
+        }
         writeLabel(calculator, calculator.dataset.afterClear);
+        setRecord(calculator, '');
         calculator.classList.remove('showing');
         showButtons(calculator);
         if (calculator.hasAttribute('data-focus-after-clear'))
@@ -159,7 +333,9 @@
                 return;
             const outcome = run(calculator);
             if (outcome.message)
-                showMessage(outcome.message, outcome.defaultDisplay);
+                showMessage(outcome.message, outcome.defaultDisplay, outcome.meaning);
+            else
+                announce(calculator);
             return;
         }
         const button = calculator.querySelector(`button.compute[data-item="${itemOf(choice)}"]`);
@@ -177,6 +353,7 @@
                 select.value = '-1';
             writeLabel(calculator, '');
             labels.delete(calculator);
+            setRecord(calculator, '');
         }
     }
 
@@ -227,11 +404,36 @@
         chosen.focus();
     }
 
+    // The second window: a dialog over the page, modal where the screen is
+    // narrow (a phone would otherwise scroll the page under it); the focus
+    // in its field.  Its close button and Escape shut it, and the focus goes
+    // back to the button that opened it.
+    const narrowScreen = window.matchMedia('(max-width: 40rem)');
+
     function showWindow(button) {
         const pane = document.getElementById(button.getAttribute('aria-controls'));
-        pane.hidden = false;
-        pane.scrollIntoView({block: 'nearest'});
+        if (!pane.open) {
+            if (narrowScreen.matches)
+                pane.showModal();
+            else
+                pane.show();
+        }
         pane.querySelector('input').focus();
+    }
+
+    function windowClosed(event) {
+        const opener = document.querySelector(`[aria-controls="${event.target.id}"]`);
+        if (opener && !opener.closest('[hidden]'))
+            opener.focus();
+    }
+
+    // Escape in a window that is not modal (a modal one closes by itself).
+    function windowKey(event) {
+        const pane = event.target.closest && event.target.closest('dialog.window');
+        if (event.key === 'Escape' && pane && pane.open && !pane.matches(':modal')) {
+            event.preventDefault();
+            pane.close();
+        }
     }
 
     function click(event) {
@@ -246,15 +448,13 @@
             compute(calculator, button);
         else if (button && calculator && button.classList.contains('clear'))
             clear(calculator);
+        else if (button && calculator && button.classList.contains('copy-record'))
+            copyRecord(calculator);
         else if (button && button.classList.contains('show-window'))
             showWindow(button);
-        else if (button && button.classList.contains('close')) {
-            const pane = button.closest('.window');
-            pane.hidden = true;
-            const opener = document.querySelector(`[aria-controls="${pane.id}"]`);
-            if (opener)
-                opener.focus();
-        } else if (target.matches('fieldset.box, fieldset.box > legend, .lookup, .lookup .inputs, .lookup .result, .lookup .field'))
+        else if (button && button.classList.contains('close'))
+            button.closest('dialog.window').close();
+        else if (target.matches('fieldset.box, fieldset.box > legend, .lookup, .lookup .inputs, .lookup .result, .lookup .field'))
             resetLookUp(target.closest('fieldset.box'));
     }
 
@@ -268,6 +468,9 @@
     document.addEventListener('click', click);
     document.addEventListener('change', change);
     document.addEventListener('keydown', tabKey);
+    document.addEventListener('keydown', windowKey);
+    for (const pane of $$(document, 'dialog.window'))
+        pane.addEventListener('close', windowClosed);
     document.addEventListener('beforeinput', filterKeys);
 
     // The core: compiled once the page is on show, so that it does not hold

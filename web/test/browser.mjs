@@ -25,8 +25,9 @@ export const chromiumFlags = () => [
     ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// A browser with its own fresh profile; `locale` decides the page's separator.
-export async function openBrowser({locale = 'ru-RU', viewport = {width: 1280, height: 800}} = {}) {
+// A browser with its own fresh profile; `locale` decides the page's separator;
+// `touch`: a phone's touch screen (a coarse pointer), not a mouse.
+export async function openBrowser({locale = 'ru-RU', viewport = {width: 1280, height: 800}, touch = false} = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'lekarium-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: chromiumPath(),
@@ -34,14 +35,31 @@ export async function openBrowser({locale = 'ru-RU', viewport = {width: 1280, he
         args: chromiumFlags(),
         locale,
         viewport,
+        hasTouch: touch,
+        isMobile: touch,
     });
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-    // Every policy violation the page meets is kept for the tests to see.
+    // Every policy violation the page meets is kept for the tests to see, and
+    // every text that appears in a live region (what a screen reader announces).
     await context.addInitScript(() => {
         window.lekariumViolations = [];
         document.addEventListener('securitypolicyviolation', (e) => {
             window.lekariumViolations.push(`${e.violatedDirective} ${e.blockedURI}`);
         });
+        window.lekariumSaid = [];
+        new MutationObserver((records) => {
+            const regions = new Set();
+            for (const record of records) {
+                const element = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+                const region = element && element.closest('[aria-live]:not([aria-live="off"]), [role="status"], [role="alert"], [role="log"]');
+                if (region)
+                    regions.add(region);
+            }
+            for (const region of regions)
+                if (region.textContent)
+                    window.lekariumSaid.push(region.textContent);
+            window.lekariumSaid.trimmed = () => window.lekariumSaid.map((text) => text.trim());
+        }).observe(document, {subtree: true, childList: true, characterData: true});
     });
     const close = async () => {
         await context.close();
@@ -49,6 +67,10 @@ export async function openBrowser({locale = 'ru-RU', viewport = {width: 1280, he
     };
     return {context, close};
 }
+
+// One browser (no profile kept) for many short contexts of their own, each
+// with its own language.
+export const launchBrowser = () => chromium.launch({executablePath: chromiumPath(), headless: true, args: chromiumFlags()});
 
 // Opens the single file from disk and waits until its core is ready; every
 // request it makes is recorded.
@@ -140,4 +162,49 @@ export async function show(page, id) {
         await page.click(`#${tab}`);
     if (await calculator(page, id).evaluate((element) => !!element.closest('.window')))
         await page.click('button.show-window');
+}
+
+// The accessibility tree as the browser gives it to a screen reader (the
+// DevTools protocol's Accessibility domain): `nodes` every node, `of(selector)`
+// the nodes of the elements a selector finds, in document order.  A node:
+// {role, name, description, value, properties: {name: value}, ignored,
+// children}; `text(node)` the text under it.
+export async function accessibilityTree(page) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('DOM.enable');
+    await cdp.send('Accessibility.enable');
+    const {nodes: raw} = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map();
+    const nodes = raw.map((n) => {
+        const node = {
+            id: n.nodeId,
+            backend: n.backendDOMNodeId,
+            ignored: n.ignored,
+            role: n.role ? n.role.value : '',
+            name: n.name ? String(n.name.value) : '',
+            description: n.description ? String(n.description.value) : '',
+            value: n.value ? String(n.value.value) : '',
+            properties: Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value])),
+            childIds: n.childIds || [],
+            parentId: n.parentId,
+        };
+        byId.set(node.id, node);
+        return node;
+    });
+    for (const node of nodes) {
+        node.children = node.childIds.map((id) => byId.get(id)).filter(Boolean);
+        node.parent = byId.get(node.parentId);
+    }
+    const text = (node) => (node.role === 'StaticText' ? node.name : node.children.map(text).join(''));
+    const {root} = await cdp.send('DOM.getDocument', {depth: -1});
+    const of = async (selector) => {
+        const {nodeIds} = await cdp.send('DOM.querySelectorAll', {nodeId: root.nodeId, selector});
+        const found = [];
+        for (const nodeId of nodeIds) {
+            const {node} = await cdp.send('DOM.describeNode', {nodeId});
+            found.push(nodes.find((n) => n.backend === node.backendNodeId));
+        }
+        return found;
+    };
+    return {nodes, of, text, detach: () => cdp.detach()};
 }

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's screenshots for docs/screenshots/ (make web-screenshots): a
-// desktop at 1280 x 800 and a phone at 360 x 740, each with a result shown.
+// desktop at 1280 x 800 and a phone at 360 x 740 with a touch screen, each
+// with a result shown.
 //
 //   node web/test/screenshots.mjs OUT_DIR
 import {join} from 'node:path';
@@ -12,10 +13,10 @@ import {calculator, openBrowser, openSingleFile, show, type} from './browser.mjs
 const out = process.argv[2];
 const shots = [
     {name: 'web-desktop.png', viewport: {width: 1280, height: 800}, id: 0, texts: ['37,5'], item: 1},
-    {name: 'web-phone.png', viewport: {width: 360, height: 740}, id: 17, texts: ['70', '200', '50']},
+    {name: 'web-phone.png', viewport: {width: 360, height: 740}, touch: true, id: 17, texts: ['70', '200', '50']},
 ];
 for (const shot of shots) {
-    const browser = await openBrowser({viewport: shot.viewport});
+    const browser = await openBrowser({viewport: shot.viewport, touch: shot.touch});
     const page = await openSingleFile(browser.context);
     await show(page, shot.id);
     const box = calculator(page, shot.id);

@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {
-    calculator, closeMessage, labelOf, message, openBrowser, openSingleFile, paste, serveSite, show, singleFile, table,
-    type,
+    calculator, closeMessage, labelOf, launchBrowser, message, openBrowser, openSingleFile, paste, serveSite, show,
+    singleFile, table, type,
 } from './browser.mjs';
 
 // The characters that typing can put into a field through the key filter;
@@ -200,7 +200,7 @@ describe('the window\'s behaviour', () => {
         assert.equal(await labelOf(page, 0), 'в Фаренгейтах: 99,50');
         await box.locator('input[type="radio"][value="0"]').check();
         assert.equal(await box.locator('.field label').textContent(), 't по Фаренгейту');
-        assert.deepEqual(await box.locator('button:visible').allTextContents(), ['очистка']);
+        assert.deepEqual(await box.locator('button:visible').allTextContents(), ['очистка', 'Копировать с данными']);
         assert.equal(await labelOf(page, 0), 'в Фаренгейтах: 99,50');
         await button('temperature', 'clear').click();
         assert.deepEqual(await box.locator('button:visible').allTextContents(), ['перевести в цельсии']);
@@ -282,10 +282,12 @@ describe('the window\'s behaviour', () => {
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Расчет');
     });
 
-    test('every result label is announced', async () => {
-        const live = await page.locator('output.label').evaluateAll((all) => all.map((o) => o.getAttribute('aria-live')));
-        assert.ok(live.length >= table.length);
-        assert.deepEqual([...new Set(live)], ['polite']);
+    test('results are announced by the announcers, one for the page and one for the window, not by the labels', async () => {
+        const labels = await page.locator('output.label').evaluateAll((all) => all.map((o) => [o.getAttribute('aria-live'), o.getAttribute('role')]));
+        assert.ok(labels.length >= table.length);
+        assert.deepEqual([...new Set(labels.map(String))], [',none']);
+        assert.equal(await page.locator('body > .announcer > [role="status"]').count(), 2);
+        assert.equal(await page.locator('dialog.window > .announcer > [role="status"]').count(), 2);
     });
 });
 
@@ -313,6 +315,41 @@ describe('the full stop as the separator (a browser not in Russian)', () => {
         await calculator(page, 3).locator('button.compute').click();
         assert.equal((await message(page)).text, 'введите цифры плиз!');
     });
+});
+
+// The separator is the one the number format of the browser's language
+// gives: a comma wherever the regional settings would give the window one.
+// Each language's separator as the full data of the common locale
+// repository gives it (node's), which chromium's own data lacks for some.
+describe('the separator of the browser\'s language', () => {
+    const full = (locale) => new Intl.NumberFormat(locale).formatToParts(1.5).find((p) => p.type === 'decimal').value;
+    const languages = ['ru', 'uk', 'be', 'be-BY', 'kk', 'de', 'az', 'hy', 'uz', 'tt',
+                       'en', 'en-US', 'en-GB', 'ja', 'zh-CN', 'de-CH', 'he'];
+    test('the languages a doctor may meet: a comma in Ukrainian, Belarusian, Kazakh, German; a full stop in English, Japanese', () => {
+        assert.deepEqual(['uk', 'be', 'kk', 'de', 'en', 'en-US', 'ja'].map(full), [',', ',', ',', ',', '.', '.', '.']);
+    });
+    let browser;
+    before(async () => {
+        browser = await launchBrowser();
+    });
+    after(() => browser.close());
+    for (const [locale, separator] of languages.map((l) => [l, full(l)])) {
+        test(`${locale}: «${separator}»`, async () => {
+            const context = await browser.newContext({locale});
+            try {
+                const page = await openSingleFile(context);
+                assert.equal(await page.evaluate(() => navigator.language), locale);
+                const box = calculator(page, 3);
+                await type(page, box.locator('input.number').nth(0), '1.5');
+                await type(page, box.locator('input.number').nth(1), '40,5');
+                assert.equal(await box.locator('input.number').nth(0).inputValue(), `1${separator}5`);
+                await box.locator('button.compute').click();
+                assert.equal(await labelOf(page, 3), `V кислорода = 60${separator}75`);
+            } finally {
+                await context.close();
+            }
+        });
+    }
 });
 
 describe('a browser without WebAssembly', () => {

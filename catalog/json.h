@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pieces of JSON that lekarium-calc --json writes.
+// JSON strings, for what writes the table as JSON: lekarium-calc --json and
+// the worked examples for the web page's tests.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace cli::json {
+namespace catalog::json {
 
 // `text` as a JSON string: in double quotes, with the quote, the backslash and
 // the control characters escaped (a line break as \r or \n, others as \u00XX).
@@ -17,4 +18,4 @@ namespace cli::json {
 //   "в 1мл\r" -> "\"в 1мл\\r\""     "a\xff" -> "\"a\xEF\xBF\xBD\""
 std::string quoted(std::string_view text);
 
-}  // namespace cli::json
+}  // namespace catalog::json

@@ -4,7 +4,7 @@
 
 #include "json.h"
 
-namespace cli::json {
+namespace catalog::json {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string quoted(std::string_view text)
     return out + '"';
 }
 
-}  // namespace cli::json
+}  // namespace catalog::json

@@ -9,7 +9,7 @@
 //
 //   node --no-experimental-fetch tst_module.js EXAMPLES.json MODULE.js...
 //
-// EXAMPLES.json is what tests/wasm/examples.cpp prints; each MODULE.js is one
+// EXAMPLES.json is what web/test/examples.cpp prints; each MODULE.js is one
 // link form of the module (the factory LekariumCore).
 'use strict';
 
@@ -37,6 +37,7 @@ function bind(core) {
         outLabel: c('lk_out_label', 'string', []),
         outMessage: c('lk_out_message', 'string', []),
         outFailure: c('lk_out_failure', 'string', []),
+        outMeaning: c('lk_out_meaning', 'string', []),
         outWritten: c('lk_out_written', 'number', []),
         outDefaultDisplay: c('lk_out_default_display', 'number', []),
         key: c('lk_key', 'number', ['number', 'number']),
@@ -55,7 +56,7 @@ function setUp(lk, id, options) {
         }
         const choice = calculator.choices.findIndex((ch) => ch.name === name);
         assert.ok(choice >= 0, `${calculator.name}: no field or choice ${name}`);
-        const item = calculator.choices[choice].values.indexOf(value);
+        const item = calculator.choices[choice].items.indexOf(value);
         assert.ok(item >= 0, `${calculator.name}: no item ${value} of ${name}`);
         lk.choice(choice, item);
     }
@@ -66,6 +67,7 @@ function outcome(lk) {
         label: lk.outLabel(),
         message: lk.outMessage(),
         failure: lk.outFailure(),
+        meaning: lk.outMeaning(),
         written: lk.outWritten(),
         defaultDisplay: lk.outDefaultDisplay(),
     };
@@ -149,17 +151,23 @@ function computes(lk) {
     out = compute(lk, dose, [['dose', '<img src=x onerror=alert(1)>'], ['age', '5']]);
     assert.equal(out.message, "'<img src=x onerror=alert(1)>' is not a valid floating point value.");
     assert.deepEqual([out.failure, out.defaultDisplay, out.written], ['invalid-number-text', 1, 0]);
-    // Each failure kind under its own name (the default display shows its text).
+    // Each failure kind under its own name and with its Russian meaning (the
+    // default display shows its English text).
     const kinds = [
-        [dose, [['dose', '1E5000'], ['age', '5']], 'invalid-number-text', "'1E5000' is not a valid floating point value."],
-        [dose, [['dose', '1E4000'], ['age', '5']], 'overflow', 'Floating point overflow.'],
-        [dose, [['dose', '1E300'], ['age', '1E300']], 'invalid-operation', 'Invalid floating point operation.'],
-        [byName('mass-loss'), [['normal', '0'], ['actual', '5']], 'division-by-zero', 'не оставляйте пустыми поля!'],
+        [dose, [['dose', '1E5000'], ['age', '5']], 'invalid-number-text', "'1E5000' is not a valid floating point value.",
+         'Ошибка: в поле не число.'],
+        [dose, [['dose', '1E4000'], ['age', '5']], 'overflow', 'Floating point overflow.',
+         'Ошибка: слишком большое число.'],
+        [dose, [['dose', '1E300'], ['age', '1E300']], 'invalid-operation', 'Invalid floating point operation.',
+         'Ошибка: недопустимая операция с числами.'],
+        [byName('mass-loss'), [['normal', '0'], ['actual', '5']], 'division-by-zero', 'не оставляйте пустыми поля!',
+         'Ошибка: деление на ноль.'],
     ];
-    for (const [id, options, failure, message] of kinds) {
+    for (const [id, options, failure, message, meaning] of kinds) {
         out = compute(lk, id, options);
-        assert.deepEqual([out.failure, out.message], [failure, message], JSON.stringify(options));
+        assert.deepEqual([out.failure, out.message, out.meaning], [failure, message, meaning], JSON.stringify(options));
     }
+    assert.equal(compute(lk, dose, [['dose', '10'], ['age', '5']]).meaning, '');
 
     // Dopamine writes its first stage before an empty ampoule fails it.
     out = compute(lk, dopamine, [['mass', '70'], ['ampoule', '0'], ['solvent', '50']]);
@@ -189,7 +197,7 @@ function computes(lk) {
     lk.choice(0, 3);
     lk.run();
     const three = outcome(lk);
-    for (const item of [-2, table[mask].choices[0].values.length]) {
+    for (const item of [-2, table[mask].choices[0].items.length]) {
         lk.choice(0, item);
         lk.run();
         assert.deepEqual(outcome(lk), three, `item ${item}`);
