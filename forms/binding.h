@@ -36,8 +36,8 @@ struct Binding {
     // most): a list, a radio group, or its radio buttons in item order.
     std::vector<QWidget*> items{};
     CrLabel* label = nullptr;
-    // A look-up's further result labels: the entry's text is split at its
-    // line breaks, a line for each label, the last label taking the rest.
+    // A look-up's further result labels, after `label`: each shows its text
+    // of the entry's (`Calculator::labelTexts`).
     std::vector<CrLabel*> moreLabels{};
     std::vector<QLabel*> resultCaptions{};          // the captions beside its result labels
     QAbstractButton* compute = nullptr;             // the button that runs it; none: a look-up
