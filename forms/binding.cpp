@@ -129,9 +129,10 @@ void showPlace(QWidget* control, const catalog::Place& place)
 
 }  // namespace
 
-void Bindings::showTexts() const
+void Bindings::showTexts(std::size_t first) const
 {
-    for (const auto& r : rows_) {
+    for (std::size_t k = first; k < rows_.size(); ++k) {
+        const Binding& r = rows_[k];
         const catalog::Calculator& c = catalog::calculator(r.calculator);
         for (std::size_t k = 0; k < r.fields.size() && k < c.fields.size(); ++k)
             showCaption(r.fields[k], c.fields[k].caption);

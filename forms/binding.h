@@ -58,14 +58,16 @@ struct Binding {
 class Bindings {
 public:
     void add(Binding row) { rows_.push_back(std::move(row)); }
+    std::size_t size() const { return rows_.size(); }
 
     // Shows the table's texts on every row's controls: the captions of its
     // fields, of its choice and of its result labels, its items (and the item
     // chosen at start), its start text, its buttons, its boxes and its tabs
     // (a second window's title), and the button that shows the second window.
     // Called once the controls exist, before the
-    // window measures its captions.
-    void showTexts() const;
+    // window measures its captions; from row `first` on, for the rows of a
+    // window that adds them in steps.
+    void showTexts(std::size_t first = 0) const;
     // Connects every row's compute and clear buttons, and its list, to the
     // compute and the clear; `context` (the window, which holds these rows)
     // ends the connections.
