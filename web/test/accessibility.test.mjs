@@ -182,6 +182,8 @@ describe('the page in a screen reader', () => {
         // that focuses no button, as on a Mac): the focus still goes back to
         // the button, not to the field that had it before.
         for (const shut of ['Escape', 'close']) {
+            // The last shut's close event handled first (it comes a task later).
+            await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
             await field('burn', 0).focus();
             await page.locator('button.show-window').evaluate((button) => button.click());
             assert.equal(await page.evaluate(() => document.activeElement.closest('dialog.window') !== null), true);
@@ -190,7 +192,6 @@ describe('the page in a screen reader', () => {
             else
                 await page.locator('dialog.window button.close').evaluate((button) => button.click());
             assert.equal(await page.locator('dialog.window').isVisible(), false, shut);
-            // The window's close event comes a task after it shuts.
             await page.waitForFunction(() => document.activeElement.className === 'show-window', null,
                                        {timeout: 2000}).catch(() => {});
             assert.equal(await page.evaluate(() => document.activeElement.className), 'show-window', shut);
