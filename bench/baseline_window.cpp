@@ -14,14 +14,18 @@
 
 int main(int argc, char** argv)
 {
+    lekarium::startupMark("main");
     QApplication app(argc, argv);
+    lekarium::startupMark("application");
     QWidget window;
     window.setWindowTitle(QStringLiteral("baseline"));
     window.setFixedSize(555, 402);
     QTabWidget tabs(&window);
     tabs.setGeometry(0, 0, 555, 403);
     tabs.addTab(new QWidget, QStringLiteral("общие"));
+    lekarium::startupMark("window");
     lekarium::reportFirstPaintIfAsked(window);
     window.show();
+    lekarium::startupMark("shown");
     return app.exec();
 }

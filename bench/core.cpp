@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ constexpr double kFormatTarget = 5.0;   // the fixed and general formats against
 // (99,5; 500; 6000), snprintf's quickest case, while lekarium rounds the same
 // 18 digits whatever the value; their rows have a target of their own.
 constexpr double kFormatExamplesTarget = 4.0;
+// Values spread evenly from 0,01 to 10^4, nearly all with 15 or more
+// significant digits: no calculator's mix, the formats' general case.
+constexpr double kFormatUniformTarget = 4.0;
+constexpr double kUniformLow = 0.01, kUniformHigh = 1e4;
 
 // The options of each calculator's first worked example that succeeds, in the
 // order of the table; none for a calculator without one.
@@ -65,6 +70,8 @@ struct Sets {
     std::vector<std::string> typed, typedExamples, pasted;
     std::vector<bench::clinical::Shown> fixed, fixedExamples;
     std::vector<double> general, generalExamples;
+    std::vector<bench::clinical::Shown> fixedUniform;   // two decimals, 15 digits
+    std::vector<double> generalUniform;
 };
 
 const Sets& sets()
@@ -93,6 +100,12 @@ const Sets& sets()
         s.general = cl::generalValues(kVaried, 5);
         cl::shuffle(s.general, 6);
         s.generalExamples = cl::generalExamples();
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> uniform(kUniformLow, kUniformHigh);
+        for (std::size_t k = 0; k < kVaried; ++k) {
+            s.fixedUniform.push_back({uniform(random), 15, 2});
+            s.generalUniform.push_back(uniform(random));
+        }
         // Results pasted back into a field: the general format's 15 digits of
         // the values the calculators show.
         for (std::size_t k = 0; k < kVaried; ++k)
@@ -293,19 +306,20 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
     md << "### Reading a number\n\n"
           "Per text, median of the interleaved repetitions.  Target: at least "
        << target << " faster than `strtod`.\n\n"
-          "| texts | lekarium ns | strtod ns | from_chars ns | strtod / lekarium | target | from_chars / lekarium | values differing from strtod |\n"
-          "|---|---:|---:|---:|---:|---|---:|---|\n";
+          "| texts | lekarium ns | strtod ns | from_chars ns | strtod / lekarium | its low end (95 %) | target | from_chars / lekarium | values differing from strtod |\n"
+          "|---|---:|---:|---:|---:|---:|---|---:|---|\n";
     const auto readRow = [&](const char* set, const std::string& label, const std::vector<std::string>& texts) {
         const std::string base = std::string("read/") + set + "/";
         const double ours = r.ns(base + "lekarium"), libc = r.ns(base + "strtod"), fc = r.ns(base + "from_chars");
         const double ratio = libc / ours;
-        const bool met = ratio >= kReadTarget;
+        const double low = ratio * (1.0 - r.ratioDownside(base + "strtod", base + "lekarium"));
+        const bool met = low >= kReadTarget;
         md << "| " << label << " | " << bench::fixed(ours, 1) << " | " << bench::fixed(libc, 1) << " | "
-           << bench::fixed(fc, 1) << " | " << bench::fixed(ratio, 2) << "x | >= " << target << ": "
+           << bench::fixed(fc, 1) << " | " << bench::fixed(ratio, 2) << "x | " << bench::fixed(low, 2) << "x | >= " << target << ": "
            << bench::verdict(met) << " | " << bench::fixed(fc / ours, 2) << "x | " << differences(texts) << " of "
            << count(texts.size()) << " |\n";
-        summary += bench::summaryRow("reading a number, " + label + ": `strtod` / lekarium",
-                                     bench::fixed(ratio, 2) + "x", ">= " + target, met);
+        summary += bench::summaryRow("reading a number, " + label + ": `strtod` / lekarium (low end, 95 %)",
+                                     bench::fixed(ratio, 2) + "x (" + bench::fixed(low, 2) + "x)", ">= " + target, met);
     };
     const auto quoted = [](const std::string& t) { return "«" + t + "»"; };
     readRow("varied", "varied, as typed (" + count(in.typed.size()) + ")", in.typed);
@@ -325,20 +339,23 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
           "Per value, median of the interleaved repetitions; `snprintf` and `std::to_chars` get the same "
           "number of decimals (`%.Nf`, `chars_format::fixed`) or 15 significant digits (`%.15g`, "
           "`chars_format::general`).  Target: at least "
-       << ftarget << " faster than `snprintf` on the varied values.\n\n"
-          "| format | values | lekarium ns | snprintf ns | to_chars ns | snprintf / lekarium | target | to_chars / lekarium |\n"
-          "|---|---|---:|---:|---:|---:|---|---:|\n";
+       << ftarget << " faster than `snprintf` on the varied values.  The low end is how far the ratio may fall "
+          "from run to run (95 %), from the spread of the two benchmarks' repetitions; a target is met when "
+          "the low end meets it.\n\n"
+          "| format | values | lekarium ns | snprintf ns | to_chars ns | snprintf / lekarium | its low end (95 %) | target | to_chars / lekarium |\n"
+          "|---|---|---:|---:|---:|---:|---:|---|---:|\n";
     const auto formatRow = [&](const std::string& base, const std::string& format, const std::string& label,
                                double bound) {
         const double ours = r.ns(base + "lekarium"), libc = r.ns(base + "snprintf"), tc = r.ns(base + "to_chars");
         const double ratio = libc / ours;
-        const bool met = ratio >= bound;
+        const double low = ratio * (1.0 - r.ratioDownside(base + "snprintf", base + "lekarium"));
+        const bool met = low >= bound;
         const std::string t = ">= " + bench::fixed(bound, 0) + "x";
         md << "| " << format << " | " << label << " | " << bench::fixed(ours, 1) << " | " << bench::fixed(libc, 1)
-           << " | " << bench::fixed(tc, 1) << " | " << bench::fixed(ratio, 2) << "x | " << t << ": "
+           << " | " << bench::fixed(tc, 1) << " | " << bench::fixed(ratio, 2) << "x | " << bench::fixed(low, 2) << "x | " << t << ": "
            << bench::verdict(met) << " | " << bench::fixed(tc / ours, 2) << "x |\n";
-        summary += bench::summaryRow(format + ", " + label + ": `snprintf` / lekarium", bench::fixed(ratio, 2) + "x",
-                                     t, met);
+        summary += bench::summaryRow(format + ", " + label + ": `snprintf` / lekarium (low end, 95 %)",
+                                     bench::fixed(ratio, 2) + "x (" + bench::fixed(low, 2) + "x)", t, met);
     };
     formatRow("fixed/varied/", "fixed", "varied (" + count(in.fixed.size()) + ")", kFormatTarget);
     formatRow("fixed/examples/", "fixed", "worked examples (" + count(in.fixedExamples.size()) + ")",
@@ -346,6 +363,10 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
     formatRow("general/varied/", "general", "varied (" + count(in.general.size()) + ")", kFormatTarget);
     formatRow("general/examples/", "general", "worked examples (" + count(in.generalExamples.size()) + ")",
               kFormatExamplesTarget);
+    formatRow("fixed/uniform/", "fixed", "uniform, 0,01 to 10^4, 2 decimals (" + count(in.fixedUniform.size()) + ")",
+              kFormatUniformTarget);
+    formatRow("general/uniform/", "general", "uniform, 0,01 to 10^4 (" + count(in.generalUniform.size()) + ")",
+              kFormatUniformTarget);
     // Why the examples have a target of their own, in words that fit this run's figures.
     const auto ns = [&](const char* name) { return bench::fixed(r.ns(name), 1) + " ns"; };
     const double quicker = 1.0 - r.ns("fixed/examples/snprintf") / r.ns("fixed/varied/snprintf");
@@ -371,7 +392,11 @@ std::string markdown(const bench::MedianReporter& r, const std::vector<Calculato
        << sample(in.fixed, 8, shownFixed) << "; in the general format: " << sample(in.general, 8, shownGeneral)
        << ".  *Worked examples*: the same models on the worked examples' inputs, in the same order every "
           "time: "
-       << sample(in.fixedExamples, 8, shownFixed) << "; " << sample(in.generalExamples, 8, shownGeneral) << ".\n\n";
+       << sample(in.fixedExamples, 8, shownFixed) << "; " << sample(in.generalExamples, 8, shownGeneral)
+       << ".  *Uniform*: values drawn evenly from 0,01 to 10^4, the formats' general case rather than a "
+          "calculator's, with a target of "
+       << bench::fixed(kFormatUniformTarget, 0) << "x: "
+       << sample(in.fixedUniform, 4, shownFixed) << "; " << sample(in.generalUniform, 4, shownGeneral) << ".\n\n";
 
     md << "\n" << bench::spreadSentence(r, "number-rule and calculator");
     const double unit = r.ns("fixed/varied/snprintf");
@@ -413,6 +438,8 @@ int main(int argc, char** argv)
     registerFixed("examples", in.fixedExamples);
     registerGeneral("varied", in.general);
     registerGeneral("examples", in.generalExamples);
+    registerFixed("uniform", in.fixedUniform);
+    registerGeneral("uniform", in.generalUniform);
     const std::vector<CalculatorCase> cases = calculatorCases();
     registerCalculators(cases);
 

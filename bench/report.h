@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -39,6 +40,8 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
                 medians_[name] = run.GetAdjustedRealTime() * toNanoseconds(run.time_unit);
+            if (median)
+                repetitions_[name] = static_cast<int>(run.repetitions);
             // The spread of the repetitions (a fraction, not a time).
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "cv")
                 spreads_[name] = run.real_accumulated_time;
@@ -62,6 +65,24 @@ public:
         std::sort(v.begin(), v.end());
         return v;
     }
+    // The coefficient of variation of a benchmark's repetitions; 0 without.
+    double cv(const std::string& name) const
+    {
+        const auto it = spreads_.find(name);
+        return it == spreads_.end() ? 0.0 : it->second;
+    }
+    // How far below its figure the ratio a / b of two benchmarks' medians may
+    // lie (95 %): each median varies by about 1.25 sigma / sqrt(n) from run to
+    // run, and the two add up as independent errors.  A fraction of the ratio.
+    double ratioDownside(const std::string& a, const std::string& b) const
+    {
+        const auto n = [&](const std::string& name) {
+            const auto it = repetitions_.find(name);
+            return it == repetitions_.end() || it->second < 1 ? 1.0 : static_cast<double>(it->second);
+        };
+        const double ca = cv(a), cb = cv(b);
+        return 1.96 * 1.2533 * std::sqrt(ca * ca / n(a) + cb * cb / n(b));
+    }
     std::string error(const std::string& name) const
     {
         const auto it = errors_.find(name);
@@ -81,6 +102,7 @@ private:
     }
     std::map<std::string, double> medians_;
     std::map<std::string, double> spreads_;
+    std::map<std::string, int> repetitions_;
     std::map<std::string, std::string> errors_;
 };
 

@@ -233,6 +233,22 @@ inline int binaryExponent(double v)
     return (63 - std::countl_zero(fraction)) - 1073;
 }
 
+// Just below 10^k for |k| <= 300: 10^k by repeated exact-as-possible steps
+// (off by far less than a millionth), less a millionth.  A value below it is
+// below 10^k by more than any rounding of its scaling can bridge.
+constexpr int kBelowReach = 300;
+constexpr auto kBelowPowerOfTen = [] {
+    std::array<double, 2 * kBelowReach + 1> t{};
+    double up = 1.0, down = 1.0;
+    for (int k = 0; k <= kBelowReach; ++k) {
+        t[static_cast<std::size_t>(kBelowReach + k)] = up * 0.999999;
+        t[static_cast<std::size_t>(kBelowReach - k)] = down * 0.999999;
+        up *= 10.0;
+        down /= 10.0;
+    }
+    return t;
+}();
+
 // The decimal digits of v as decimalDigits gives them, with the digit string
 // held as an integer (trailing zeros dropped) and its length.
 struct RoundedDigits {
@@ -259,11 +275,16 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
     // more exactly when s + 1/2 >= 10^18 (s + 1/2 is exact below 2^62, and
     // beyond it both tests come out the same either way), so s is rounded
     // once, at the end.
+    //
+    // Below 10^low by a margin, |v| x 10^(17-low) is below 10^17 - 1/2 however
+    // its scaling rounds, so E is `low` without trying `low + 1` first.
     const auto scaled = [&](int e) { return scalePowerOfTen(a, 18 - e); };
-    int exponent = low + 1;
+    const bool clearlyBelow = low >= -kBelowReach && low <= kBelowReach
+                              && std::fabs(v) < kBelowPowerOfTen[static_cast<std::size_t>(low + kBelowReach)];
+    int exponent = low + 1 - static_cast<int>(clearlyBelow);
     const Real half(0.5);
     Real s = scaled(exponent);
-    if (s + half < Real(1e17)) {
+    if (exponent != low && s + half < Real(1e17)) {
         exponent = low;
         s = scaled(exponent);
     }
@@ -286,9 +307,10 @@ RoundedDigits roundedDigits(double v, int precision, int decimals)
     if (wanted < 18) {
         // The first `wanted` digits and the one after them, which decides.
         const std::uint64_t withNext = dividePowerOfTen(all, 17 - wanted);
-        digits = withNext / 10;
+        const std::uint64_t first = withNext / 10;
+        digits = first + static_cast<std::uint64_t>(withNext - first * 10 >= 5);   // no branch: half the values carry
         count = wanted;
-        if (withNext % 10 >= 5 && ++digits == kPow10Integers[wanted]) {
+        if (digits == kPow10Integers[wanted]) {
             digits = 1;   // the carry ran past the first digit
             count = 1;
             ++exponent;
@@ -338,6 +360,54 @@ inline void writeDigits(char* out, std::uint64_t digits, int count)
     }
     if (count == 1)
         end[-1] = static_cast<char>('0' + digits);
+}
+
+// The number of decimal digits of n >= 1.
+inline int decimalLength(std::uint64_t n)
+{
+    const int guess = ((64 - std::countl_zero(n)) * 1233) >> 12;   // floor(bits x log10 2)
+    return guess + static_cast<int>(n >= kPow10Integers[guess]);
+}
+
+// |v| when it is a whole number from 1 to below 2^53, and its number of
+// digits; otherwise 0.  For such a value |v| x 10^(18-E) is exact in extended
+// precision (it stays below 2^60, and 10^(18-E) is one exact factor), so its
+// 18 digits are its own digits and zeros: rounded to at least as many digits
+// as it has, it shows exactly them.
+inline std::uint64_t wholeNumber(double v, int& length)
+{
+    const double a = std::fabs(v);
+    if (!(a >= 1.0 && a < 0x1p53))
+        return 0;
+    const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
+    if (static_cast<double>(n) != a)
+        return 0;
+    length = decimalLength(n);
+    return n;
+}
+
+// The fixed format's digits straight from |v| x 10^decimals where that needs
+// no more than nine digits and its part beyond the units is clearly not a
+// half: the 18 digits that the rule rounds first lie within 10^-9 of that
+// product (one rounding in extended precision, one to the 18th digit), which
+// cannot move it across the half, so rounding the product to the nearest
+// integer decides as they would.  The integer in `n`; false where the 18
+// digits must decide (near a half, or too many digits).
+template <class Real>
+inline bool nearestAtDecimals(double v, int decimals, std::uint64_t& n)
+{
+    if (decimals < 0 || decimals > 8)
+        return false;
+    const Real t = scalePowerOfTen(Real(std::fabs(v)), decimals);
+    if (!(t < Real(1e9)))
+        return false;
+    const Real whole = nearestInteger(t);
+    const Real off = t - whole;   // exact: both below 2^30, at most 1/2 apart
+    const Real clear(0.499999998);
+    if (!(off < clear && off > -clear))
+        return false;
+    n = nearestUnsigned(whole);
+    return true;
 }
 
 // The fallback form: d[,ddd]E<exponent-1>.  Returns the end.
@@ -590,53 +660,130 @@ Digits decimalDigits(double v, int precision, int decimals)
 
 std::string formatFixed(double v, int precision, int decimals, char separator)
 {
+    int length = 0;
+    if (const std::uint64_t n = wholeNumber(v, length);
+        n != 0 && decimals >= 0 && decimals <= 24 && length <= precision) {
+        char buffer[64];
+        char* out = buffer;
+        *out = '-';
+        out += v < 0.0 ? 1 : 0;
+        writeDigits(out, n, length);
+        out += length;
+        if (decimals > 0) {
+            *out = separator;
+            std::memset(out + 1, '0', 24);
+            out += decimals + 1;
+        }
+        return std::string(buffer, out);
+    }
+    if (std::uint64_t n = 0; nearestAtDecimals<ExtRep>(v, decimals, n)) {
+        // n's digits, with zeros before them up to one integer digit; the
+        // last `decimals` of them after the separator.
+        const int digitsOfN = n == 0 ? 0 : decimalLength(n);
+        if (digitsOfN <= precision) {
+            const int width = digitsOfN > decimals ? digitsOfN : decimals + 1;
+            char buffer[48];
+            char* out = buffer;
+            *out = '-';
+            out += n != 0 && v < 0.0 ? 1 : 0;
+            std::memset(out, '0', 16);
+            writeDigits(out + width - digitsOfN, n, digitsOfN);
+            const int whole = width - decimals;
+            if (decimals > 0) {
+                char fraction[16];
+                std::memcpy(fraction, out + whole, 16);
+                out[whole] = separator;
+                std::memcpy(out + whole + 1, fraction, 16);
+                return std::string(buffer, out + width + 1);
+            }
+            return std::string(buffer, out + width);
+        }
+    }
     const RoundedDigits r = roundedDigits<ExtRep>(v, precision, decimals);
-    char digits[20];
-    writeDigits(digits, r.digits, r.count);
     const int e = r.exponent;
     const int count = r.count;
     const int places = decimals > 0 ? decimals : 0;
+    // The digits followed by zeros: copies of a fixed length then take what
+    // they need without a loop over the characters.
+    char digits[48];
+    std::memset(digits, '0', sizeof digits);
+    writeDigits(digits, r.digits, count);
 
-    TextBuffer buffer(static_cast<std::size_t>((e > 0 ? e : 1) + places) + 40);
-    char* const begin = buffer.begin();
-    char* out = begin;
+    if (e <= precision && e <= 24 && places <= 24 && places - e <= 24) {
+        char buffer[112];
+        char* out = buffer;
+        *out = '-';
+        out += r.negative ? 1 : 0;
+        if (e <= 0) {
+            // 0, the separator, -e zeros and the digits (no more than places).
+            *out++ = '0';
+            if (places > 0) {
+                *out++ = separator;
+                std::memset(out, '0', 48);
+                std::memcpy(out - e, digits, 24);
+                out += places;
+            }
+        } else {
+            std::memcpy(out, digits, 24);
+            out += e;
+            if (places > 0) {
+                *out++ = separator;
+                std::memcpy(out, digits + e, 24);
+                out += places;
+            }
+        }
+        return std::string(buffer, out);
+    }
+
+    const std::size_t size = static_cast<std::size_t>((e > 0 ? e : 1) + places) + 40;
+    std::string text;
+    text.reserve(size);
     if (r.negative)
-        *out++ = '-';
+        text += '-';
     if (e > precision) {
-        out = writeExponentForm(out, digits, count, e, separator);
-        return std::string(begin, out);
+        char buffer[48];
+        return text.append(buffer, writeExponentForm(buffer, digits, count, e, separator));
     }
     if (e <= 0) {
-        *out++ = '0';
+        text += '0';
     } else {
         for (int k = 0; k < e; ++k)
-            *out++ = k < count ? digits[k] : '0';
+            text += k < count ? digits[k] : '0';
     }
     if (places > 0) {
-        *out++ = separator;
+        text += separator;
         int written = 0;
         for (; written < places && written < -e; ++written)
-            *out++ = '0';
+            text += '0';
         for (int k = e > 0 ? e : 0; k < count && written < places; ++k, ++written)
-            *out++ = digits[k];
-        for (; written < places; ++written)
-            *out++ = '0';
+            text += digits[k];
+        text.append(static_cast<std::size_t>(places - written), '0');
     }
-    return std::string(begin, out);
+    return text;
 }
 
 std::string formatGeneral(double v, char separator)
 {
+    int length = 0;
+    if (const std::uint64_t n = wholeNumber(v, length); n != 0 && length <= 15) {
+        char buffer[20];
+        char* out = buffer;
+        *out = '-';
+        out += v < 0.0 ? 1 : 0;
+        writeDigits(out, n, length);
+        return std::string(buffer, out + length);
+    }
     const RoundedDigits r = roundedDigits<ExtRep>(v, 15, 9999);
-    char digits[20];
-    writeDigits(digits, r.digits, r.count);
     const int e = r.exponent;
     const int count = r.count;
+    char digits[48];
+    std::memset(digits, '0', sizeof digits);
+    writeDigits(digits, r.digits, count);
 
-    char buffer[48];   // at most a sign, 15 digits, a separator and 3 zeros, or the fallback form
+    char buffer[96];   // a sign, 15 digits, a separator and 3 zeros, or the fallback form; room for whole copies
     char* out = buffer;
-    if (r.negative)
-        *out++ = '-';
+    *out = '-';
+    out += r.negative ? 1 : 0;
     if (count == 0) {
         *out++ = '0';
     } else if (e > 15 || e < -3) {
@@ -644,16 +791,15 @@ std::string formatGeneral(double v, char separator)
     } else if (e <= 0) {
         *out++ = '0';
         *out++ = separator;
-        for (int k = 0; k < -e; ++k)
-            *out++ = '0';
-        std::memcpy(out, digits, static_cast<std::size_t>(count));
-        out += count;
+        std::memset(out, '0', 8);
+        std::memcpy(out - e, digits, 24);
+        out += count - e;
     } else {
-        for (int k = 0; k < e; ++k)
-            *out++ = k < count ? digits[k] : '0';
+        std::memcpy(out, digits, 24);   // the zeros past the digits fill up to e
+        out += e;
         if (count > e) {
             *out++ = separator;
-            std::memcpy(out, digits + e, static_cast<std::size_t>(count - e));
+            std::memcpy(out, digits + e, 24);
             out += count - e;
         }
     }

@@ -29,6 +29,21 @@ std::string Calculator::messageFor(const calc::FloatError& failure) const
     return defaultDisplay() ? calc::defaultFailureText(failure.message()) : failureMessage;
 }
 
+std::vector<std::string> Calculator::labelTexts(std::string_view label) const
+{
+    std::vector<std::string> texts;
+    for (std::size_t k = 1; k < resultCaptions.size(); ++k) {
+        const std::size_t cut = label.find('\r');
+        if (cut == std::string_view::npos)
+            break;
+        texts.emplace_back(label.substr(0, cut));
+        label.remove_prefix(cut + 1);
+    }
+    texts.emplace_back(label);
+    texts.resize(std::max<std::size_t>(1, resultCaptions.size()));
+    return texts;
+}
+
 bool Calculator::isVerdict(const Outcome& outcome) const
 {
     return outcome.message.empty()

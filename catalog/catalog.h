@@ -222,6 +222,11 @@ struct Calculator {
     bool defaultDisplay() const { return failureMessage.empty(); }
     // What a clear leaves in the label.
     const std::string& afterClear() const { return clearText ? *clearText : startText; }
+    // What each of its result labels shows when the label's text is `label`:
+    // one text for each result caption (at least one), a line each, the last
+    // taking the rest.
+    //   laryngeal-mask "2,5\rдо 15" -> {"2,5", "до 15"}   quetelet "a\rb" -> {"a\rb"}
+    std::vector<std::string> labelTexts(std::string_view label) const;
     // Whether `outcome` is one of its verdicts (never for a failure).
     //   child-mass-1-8 --age=8,5  -> true     child-mass-1-8 --age=2  -> false
     bool isVerdict(const Outcome& outcome) const;

@@ -25,11 +25,16 @@
 
 namespace {
 
-// A field whose value no patient could have: a frame, and the hint as its
-// tooltip and accessible description in place of its own, which come back
-// with the mark's removal.  Nothing moves; an unmarked field is left exactly
+// A field whose value no patient could have: a frame with a corner, and the
+// hint as its tooltip and accessible description in place of its own, which
+// come back with the mark's removal.  Nothing moves; an unmarked field is left exactly
 // as it was drawn.
 const char* const kMarked = "lekariumMarked";
+// The frame, and a red corner at the field's top right (a hard stop of a
+// gradient over the field's base: no widget added, the text keeps its room).
+const char* const kMarkStyle =
+    "QLineEdit { border: 2px solid #c00000; background: qlineargradient(x1:1, y1:0, x2:0.517, y2:0.193, "
+    "stop:0 #c00000, stop:0.5 #c00000, stop:0.501 palette(base), stop:1 palette(base)); }";
 const char* const kOwnToolTip = "lekariumOwnToolTip";
 const char* const kOwnDescription = "lekariumOwnDescription";
 
@@ -43,7 +48,7 @@ void mark(QLineEdit* field, const QString& hint)
         field->setProperty(kOwnDescription, field->accessibleDescription());
     }
     field->setProperty(kMarked, !hint.isEmpty());
-    field->setStyleSheet(hint.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+    field->setStyleSheet(hint.isEmpty() ? QString() : QString::fromLatin1(kMarkStyle));
     field->setToolTip(hint.isEmpty() ? field->property(kOwnToolTip).toString() : hint);
     field->setAccessibleDescription(hint.isEmpty() ? field->property(kOwnDescription).toString() : hint);
 }
@@ -124,9 +129,10 @@ void showPlace(QWidget* control, const catalog::Place& place)
 
 }  // namespace
 
-void Bindings::showTexts() const
+void Bindings::showTexts(std::size_t first) const
 {
-    for (const auto& r : rows_) {
+    for (std::size_t k = first; k < rows_.size(); ++k) {
+        const Binding& r = rows_[k];
         const catalog::Calculator& c = catalog::calculator(r.calculator);
         for (std::size_t k = 0; k < r.fields.size() && k < c.fields.size(); ++k)
             showCaption(r.fields[k], c.fields[k].caption);
@@ -202,15 +208,12 @@ void Bindings::compute(const Binding& r) const
     for (std::size_t k = 0; k < r.fields.size(); ++k)
         mark(r.fields[k], marks[k]);
     if (outcome.written) {
-        // One line for each of the labels, the last taking the rest.
+        // Each label shows its own text of the entry's.
         std::vector<CrLabel*> labels{r.label};
         labels.insert(labels.end(), r.moreLabels.begin(), r.moreLabels.end());
-        QString text = shown(outcome.label);
-        for (std::size_t k = 0; k < labels.size(); ++k) {
-            const qsizetype cut = k + 1 == labels.size() ? -1 : text.indexOf(QChar('\r'));
-            writeLabel(labels[k], cut < 0 ? text : text.left(cut), r.labelSizing);
-            text = cut < 0 ? QString() : text.mid(cut + 1);
-        }
+        const std::vector<std::string> texts = calculator.labelTexts(outcome.label);
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            writeLabel(labels[k], k < texts.size() ? shown(texts[k]) : QString(), r.labelSizing);
         // Each label copies the whole result with its data; the first says the hints.
         if (!outcome.failure) {
             const QString record = shown(catalog::record(calculator, in, outcome.label, hints, LEKARIUM_VERSION));

@@ -36,8 +36,8 @@ struct Binding {
     // most): a list, a radio group, or its radio buttons in item order.
     std::vector<QWidget*> items{};
     CrLabel* label = nullptr;
-    // A look-up's further result labels: the entry's text is split at its
-    // line breaks, a line for each label, the last label taking the rest.
+    // A look-up's further result labels, after `label`: each shows its text
+    // of the entry's (`Calculator::labelTexts`).
     std::vector<CrLabel*> moreLabels{};
     std::vector<QLabel*> resultCaptions{};          // the captions beside its result labels
     QAbstractButton* compute = nullptr;             // the button that runs it; none: a look-up
@@ -58,14 +58,16 @@ struct Binding {
 class Bindings {
 public:
     void add(Binding row) { rows_.push_back(std::move(row)); }
+    std::size_t size() const { return rows_.size(); }
 
     // Shows the table's texts on every row's controls: the captions of its
     // fields, of its choice and of its result labels, its items (and the item
     // chosen at start), its start text, its buttons, its boxes and its tabs
     // (a second window's title), and the button that shows the second window.
     // Called once the controls exist, before the
-    // window measures its captions.
-    void showTexts() const;
+    // window measures its captions; from row `first` on, for the rows of a
+    // window that adds them in steps.
+    void showTexts(std::size_t first = 0) const;
     // Connects every row's compute and clear buttons, and its list, to the
     // compute and the clear; `context` (the window, which holds these rows)
     // ends the connections.

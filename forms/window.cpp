@@ -21,14 +21,24 @@ namespace lekarium {
 
 void prepareWindow(QWidget* window, QSize size, const Bindings& bindings)
 {
+    prepareLook(window, size);
+    prepareControls(window, bindings);
+}
+
+void prepareLook(QWidget* window, QSize size)
+{
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint);
     window->setFixedSize(size);
     fitCaptions(window);
+    keepOnScreen(window);
+}
+
+void prepareControls(QWidget* window, const Bindings& bindings)
+{
     prepareAccessibility(window);
     pressButtonsOnEnter(window);
-    keepOnScreen(window);
 
     // An input field has no limit of length, like the platform's edit field:
     // Qt's default would cut a pasted text at 32767 characters, changing what

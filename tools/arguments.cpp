@@ -432,6 +432,8 @@ Reply respond(const std::vector<std::string>& all, const std::function<char()>& 
             hintsGiven = true;
             continue;
         }
+        if (arg.rfind("--hints=", 0) == 0)
+            return refuse(usage("--hints takes no value, got " + quoted(arg), commandHelpLine));
         const std::size_t eq = arg.find('=');
         if (arg.substr(0, 2) != "--" || eq == std::string_view::npos)
             return refuse(usage("expected --OPTION=VALUE, got " + quoted(arg), commandHelpLine));

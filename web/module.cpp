@@ -13,7 +13,8 @@
 //   lk_label(text)          what the result label shows now
 //   lk_separator(c)         the decimal separator in force (kept across lk_begin)
 //   lk_run()                computes; nothing is thrown out of the module
-//   lk_out_*()              what the window would show afterwards
+//   lk_out_*()              what the window would show afterwards (lk_out_label the
+//                           label's whole text, lk_out_label_at(k) result label k's)
 //   lk_key(c, separator)    the input fields' key filter
 //   lk_hint_count(), lk_hint_field(i), lk_hint_text(i)
 //                           the hints of the last run (catalog/hints.h): the
@@ -54,6 +55,7 @@ struct Compute {
     catalog::Outcome outcome;
     std::vector<catalog::Hint> hints;
     std::string record;
+    std::vector<std::string> labels;   // each result label's text of the outcome's
 };
 
 Compute& current()
@@ -128,6 +130,7 @@ LK_EXPORT void lk_run(void)
         return;
     try {
         c.outcome = c.calculator->run(c.inputs);
+        c.labels = c.calculator->labelTexts(c.outcome.label);
         c.hints = catalog::hints(*c.calculator, c.inputs);
         c.record = c.outcome.message.empty()
                        ? catalog::record(*c.calculator, c.inputs, c.outcome.label, c.hints, LEKARIUM_VERSION)
@@ -144,6 +147,13 @@ LK_EXPORT void lk_run(void)
 LK_EXPORT const char* lk_out_label(void)
 {
     return current().outcome.label.c_str();
+}
+
+// What result label k shows (the look-up's mask has two); k beyond them: empty.
+LK_EXPORT const char* lk_out_label_at(int k)
+{
+    const Compute& c = current();
+    return k >= 0 && static_cast<std::size_t>(k) < c.labels.size() ? c.labels[std::size_t(k)].c_str() : "";
 }
 
 LK_EXPORT const char* lk_out_message(void)

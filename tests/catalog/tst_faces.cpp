@@ -6,8 +6,9 @@
 // screenshot renderer) keep no knowledge of a calculator of their own: none
 // of their sources branches on a calculator's Id, and none writes out a text
 // of the table (a caption, an item, a start text, a message, a button, a
-// command-line name, a window text) as a literal of its own.  A binding row
-// that names the entry it binds (`.calculator = Id::Burn`) is no branch.
+// command-line name, a window text) as a literal of its own, nor cuts a
+// label's text into its labels.  A binding row that names the entry it binds
+// (`.calculator = Id::Burn`) is no branch.
 #include "catalog.h"
 #include "windowtexts.h"
 
@@ -100,12 +101,17 @@ class Faces : public QObject {
 private slots:
     void noBranchOnACalculator();
     void noTextOfTheTable();
+    void noFaceSplitsTheLabel();
 };
 
 void Faces::noBranchOnACalculator()
 {
     static const QRegularExpression branch(
-        R"([=!]=\s*(catalog::)?Id::|(catalog::)?Id::\w+\s*[=!]=|case\s+(catalog::)?Id::|\.id\s*[=!]=|[=!]=\s*\w+\.id\b)");
+        R"([=!]=\s*(catalog::)?Id::|(catalog::)?Id::\w+\s*[=!]=|case\s+(catalog::)?Id::|)"
+        // An id (a binding row's `calculator`) compared, also through a
+        // conversion (`Number(c.dataset.id) === 15`), or switched on.
+        R"(\.(id|calculator)\b\)*\s*[=!<>]=|[=!<>]=+\s*[\w.:<>]*\(*\s*[\w.]+\.(id|calculator)\b(?!\s*(->|\.))|)"
+        R"(switch\s*\(.*\.(id|calculator)\b(?!\s*(->|\.)))");
     QStringList found;
     for (const Source& s : faces()) {
         const QStringList lines = s.text.split('\n');
@@ -124,10 +130,26 @@ void Faces::noTextOfTheTable()
     QStringList found;
     for (const Source& s : faces())
         for (const QString& t : texts)
-            for (const QString& literal : {'"' + t + '"', '\'' + t + '\'', "<string>" + t + "</string>",
+            for (const QString& literal : {'"' + t + '"', '\'' + t + '\'', '`' + t + '`', "<string>" + t + "</string>",
                                            '>' + t + '<', '\n' + t + '\n'})
                 if (s.text.contains(literal))
                     found << QString("%1: %2").arg(s.path, literal.trimmed());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+// The texts of a calculator's several result labels are the entry's
+// (`Calculator::labelTexts`): no face cuts the label's text at its line breaks.
+void Faces::noFaceSplitsTheLabel()
+{
+    static const QRegularExpression cut(
+        R"((split|indexOf|find|section)\(\s*(/\\r/|'\\r'|"\\r"|QChar\('\\r'\)|QLatin1Char\('\\r'\)))");
+    QStringList found;
+    for (const Source& s : faces()) {
+        const QStringList lines = s.text.split('\n');
+        for (int k = 0; k < lines.size(); ++k)
+            if (cut.match(lines[k]).hasMatch())
+                found << QString("%1:%2: %3").arg(s.path).arg(k + 1).arg(lines[k].trimmed());
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 

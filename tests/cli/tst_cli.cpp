@@ -290,6 +290,13 @@ void Cli::jsonUsageError_data()
                                                   << QJsonValue(QJsonValue::Null);
     QTest::newRow("bad separator, --json first") << QStringList{"--json", "oxygen", "--separator=5"}
                                                  << QJsonValue("oxygen");
+    // What a script's empty variable or a habit of other tools gives.
+    QTest::newRow("empty name") << QStringList{"", "--json"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("-- before the name") << QStringList{"--", "oxygen", "--json"} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("an option without a calculator") << QStringList{"--separator=,", "--json"}
+                                                    << QJsonValue(QJsonValue::Null);
+    QTest::newRow("an option without a value") << QStringList{"temperature", "--bogus", "--json"}
+                                               << QJsonValue("temperature");
 }
 
 void Cli::jsonUsageError()
@@ -753,6 +760,10 @@ void Cli::closedPipe_data()
     QTest::newRow("failure's label") << QStringList{"oxygen", "--pressure=150"} << 3 << 1;
     QTest::newRow("--json") << QStringList{"oxygen", "--pressure=150", "--json"} << 3 << 1;
     QTest::newRow("--list") << QStringList{"--list"} << 3 << 0;
+    QTest::newRow("--list --json") << QStringList{"--list", "--json"} << 3 << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 3 << 0;
+    QTest::newRow("NAME --help --json") << QStringList{"oxygen", "--help", "--json"} << 3 << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 3 << 0;
     QTest::newRow("usage error with --json") << QStringList{"oxygen", "--volume=1", "--json"} << 3 << 2;
     QTest::newRow("usage error: nothing for stdout") << QStringList{"oxygen", "--volume=1"} << 2 << 2;
 }

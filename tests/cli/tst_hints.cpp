@@ -92,6 +92,11 @@ void CliHints::hintsGivenTwice()
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, "lekarium-calc: --hints given twice (see lekarium-calc quetelet --help)\n");
+    // As --json=1 is, --hints=1 is a flag given a value, not an unknown option.
+    const Run v = calc({"quetelet", "--hints=1", "--height=1,8"});
+    QCOMPARE(v.status, 2);
+    QCOMPARE(v.out, QString());
+    QCOMPARE(v.err, "lekarium-calc: --hints takes no value, got '--hints=1' (see lekarium-calc quetelet --help)\n");
 }
 
 // --list --json gives each field's plausible ranges with their sources and

@@ -178,8 +178,8 @@ void Hints::markedAfterCompute()
     }
 }
 
-// A field marked and cleared is drawn exactly as one never marked; the
-// controls keep their places.
+// A marked field shows its frame and corner; marked and cleared, it is
+// drawn exactly as one never marked; the controls keep their places.
 void Hints::clearLeavesTheFieldAsItWas()
 {
     const CalculatorControls& c = controlsOf("quetelet");
@@ -191,7 +191,13 @@ void Hints::clearLeavesTheFieldAsItWas()
         places << w->geometry();
     compute(c, {"170", "70"}, 0);
     const QImage marked = edit->grab().toImage();
-    QVERIFY(marked != untouched);
+    // Plain to see: the red frame, and the red corner at the top right,
+    // clear of the text's line.
+    const QColor red(0xc0, 0, 0);
+    QCOMPARE(marked.pixelColor(0, marked.height() / 2), red);
+    QCOMPARE(marked.pixelColor(marked.width() - 6, 5), red);
+    QVERIFY(untouched.pixelColor(untouched.width() - 6, 5) != red);
+    QVERIFY(marked.pixelColor(marked.width() / 2, marked.height() - 4) != red);
     QList<QRect> after;
     for (QWidget* w : edit->parentWidget()->findChildren<QWidget*>())
         after << w->geometry();

@@ -61,6 +61,7 @@
             separator: call('lk_separator', null, ['number']),
             run: call('lk_run', null, []),
             outLabel: call('lk_out_label', 'string', []),
+            outLabelAt: call('lk_out_label_at', 'string', ['number']),
             outMessage: call('lk_out_message', 'string', []),
             outWritten: call('lk_out_written', 'number', []),
             outDefaultDisplay: call('lk_out_default_display', 'number', []),
@@ -166,13 +167,13 @@
         }
     }
 
-    function writeLabel(calculator, text) {
+    // `text` is the whole text, kept for the next compute; `textOf(k)` what
+    // result label k shows (the mask's size and cuff volume each their own,
+    // from the core); without it, the first shows `text`, any other nothing.
+    function writeLabel(calculator, text, textOf = (k) => (k === 0 ? text : '')) {
         labels.set(calculator, text);
-        const outputs = $$(calculator, 'output.label');
-        // Two labels (the mask's size and cuff volume) share the text line by line.
-        const parts = outputs.length > 1 ? text.split('\r') : [text];
-        outputs.forEach((output, k) => {
-            output.textContent = shown(k < outputs.length - 1 ? (parts[k] || '') : parts.slice(k).join('\r'));
+        $$(calculator, 'output.label').forEach((output, k) => {
+            output.textContent = shown(textOf(k));
         });
     }
 
@@ -189,7 +190,7 @@
             core.label(labels.get(calculator));
         core.run();
         if (core.outWritten())
-            writeLabel(calculator, core.outLabel());
+            writeLabel(calculator, core.outLabel(), core.outLabelAt);
         showHints(calculator);
         // A failure that wrote nothing leaves the result and its record;
         // one that wrote part of it (dopamine) has none.
@@ -422,6 +423,10 @@
     }
 
     function windowClosed(event) {
+        // The close event comes later than the close itself: by then a quick
+        // hand may have opened the window again, and its field keeps the focus.
+        if (event.target.open)
+            return;
         const opener = document.querySelector(`[aria-controls="${event.target.id}"]`);
         if (opener && !opener.closest('[hidden]'))
             opener.focus();

@@ -35,6 +35,7 @@ function bind(core) {
         separator: c('lk_separator', null, ['number']),
         run: c('lk_run', null, []),
         outLabel: c('lk_out_label', 'string', []),
+        outLabelAt: c('lk_out_label_at', 'string', ['number']),
         outMessage: c('lk_out_message', 'string', []),
         outFailure: c('lk_out_failure', 'string', []),
         outMeaning: c('lk_out_meaning', 'string', []),
@@ -178,6 +179,14 @@ function computes(lk) {
     // A megabyte pasted into a field is a failure like any other.
     out = compute(lk, fluid, [['mass', '1'.repeat(1 << 20) + 'x']]);
     assert.deepEqual([out.message, out.failure], ['введите массу!', 'invalid-number-text']);
+
+    // The mask's two result labels each get their own text; a label with
+    // line breaks of its own (the tube's) keeps them.
+    compute(lk, byName('laryngeal-mask'), [['item', '2']]);
+    assert.deepEqual([0, 1, 2, -1].map(lk.outLabelAt), ['2,5', 'до 15', '', '']);
+    out = compute(lk, byName('tracheal-tube'), [['item', '0']]);
+    assert.deepEqual([0, 1].map(lk.outLabelAt), [out.label, '']);
+    assert.ok(out.label.includes('\r'));
 
     // Fields, choices and items a calculator does not have change nothing.
     const women = compute(lk, quetelet, [['height', '170'], ['mass', '60'], ['sex', 'women']]);
