@@ -441,14 +441,19 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return 1; }
+    // Its items, while the list is on show: on a page or sheet that is not,
+    // Qt would still say they show (each lies inside the closed list's
+    // place), and a reader's flat review would read them over the page on
+    // show.
+    int childCount() const override { return widget()->isVisible() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 && widget()->isVisible() ? QAccessible::queryAccessibleInterface(list()->view())
+                                                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child->object() == list()->view() ? 0 : -1;
+        return child && child->object() == list()->view() && widget()->isVisible() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 

@@ -34,10 +34,14 @@
 //     whatever the arguments hold, ending in the status: a run's, a help's, a
 //     bare flag's and a usage error's alike; --json=VALUE or a second --json
 //     is a usage error;
+//   - --hints (once, without a value) after NAME adds the catalog's hints for
+//     the inputs read to stderr, one a line, after any message; a second
+//     --hints or --hints=VALUE is a usage error;
 //   - stderr is valid UTF-8 when every argument is.
 #include "arguments.h"
 #include "catalog.h"
 #include "fuzz.h"
+#include "hints.h"
 #include "programtexts.h"
 
 #include <algorithm>
@@ -72,6 +76,7 @@ struct Model {
     const catalog::Calculator* command = nullptr;
     catalog::Inputs inputs;
     bool json = false;
+    bool hints = false;
 };
 
 Model model(const std::vector<std::string>& all)
@@ -114,6 +119,12 @@ Model model(const std::vector<std::string>& all)
         m.inputs.choices.push_back(std::max(ch.start, 0));
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string& a = args[k];
+        if (a == "--hints") {
+            if (m.hints)
+                return m;
+            m.hints = true;
+            continue;
+        }
         const auto eq = a.find('=');
         if (a.rfind("--", 0) != 0 || eq == std::string::npos)
             return m;
@@ -205,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        && std::count(reply.err.begin(), reply.err.end(), '\n') == 1,
                    "a usage error not on one line: '" + printable(reply.err) + "': " + what());
     }
-    if (reply.status == cli::kSuccess)
+    if (reply.status == cli::kSuccess && !(m.kind == Model::Run && m.hints))
         FUZZ_CHECK(reply.err.empty(), "a success with a message: " + what());
     if (m.kind == Model::Flag || m.kind == Model::Help) {
         FUZZ_CHECK(reply.status == cli::kSuccess && !reply.out.empty(), "no help or listing: " + what());
@@ -221,8 +232,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                              + printable(expected.label) + "': " + what());
         FUZZ_CHECK(reply.status == (expected.message.empty() ? cli::kSuccess : cli::kCalculatorFailure),
                    "status " + std::to_string(reply.status) + " for the calculator's outcome: " + what());
-        FUZZ_CHECK(reply.err == (expected.message.empty() ? std::string() : printed(expected.message)),
-                   "stderr '" + printable(reply.err) + "', not the calculator's message: " + what());
+        std::string err = expected.message.empty() ? std::string() : printed(expected.message);
+        if (m.hints)
+            for (const auto& h : catalog::hints(*m.command, m.inputs))
+                err += h.text + '\n';
+        FUZZ_CHECK(reply.err == err,
+                   "stderr '" + printable(reply.err) + "', not the calculator's message and hints: " + what());
     }
     if (std::all_of(args.begin(), args.end(), [](const std::string& a) { return fuzz::validUtf8(a); }))
         FUZZ_CHECK(fuzz::validUtf8(reply.err), "stderr not valid UTF-8: " + what());

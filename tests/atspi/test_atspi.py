@@ -21,12 +21,16 @@ the bus as a reader's user does:
   compute button's place; the clear is announced and gives it back;
 - a value outside its field's plausible range: the hint follows the result in
   that notification, and describes the field;
+- while the general page is on show, nothing of another page or sheet says
+  it shows (what a reader's flat review reads), a sheet met before included;
 - a look-up list takes the focus from the bus, has its chosen item as its
   text ("не выбрано" at start), announces the item with the results, and
   Delete sets it back to nothing chosen;
 - the need window is a window of its own whose panels are not frames, and
   Escape closes it;
-- Qt's own texts are in Russian: the input field's context menu.
+- Qt's own texts are in Russian: the input field's context menu;
+- scripts/orca-check reads what Orca spoke from its log whole, quotes in the
+  text included (the platform's failure box quotes the field).
 
 Exit status 0 when all hold; the failures are listed otherwise.
 """
@@ -171,6 +175,38 @@ def results(box):
             and n.parent.getRole() == pyatspi.ROLE_PANEL and n.parent.name == ""]
 
 
+# The boxes of the general page, the page on show at start.
+GENERAL_BOXES = {"перевод температурных шкал", "количество мг в растворе", "определение % -ой концентрации раствора",
+                 "определение количества газа в баллоне", "Кислород", "Закись азота"}
+
+
+def says_shown(node):
+    state = node.getState()
+    return state.contains(pyatspi.STATE_SHOWING) or state.contains(pyatspi.STATE_VISIBLE)
+
+
+def shown_in_hiding(window):
+    """The nodes that say they show or are visible below a node that is not
+    on show (a hidden page's or sheet's boxes, fields, lists)."""
+    found = []
+
+    def walk(node, hidden):
+        for child in node:
+            if child is None:
+                continue
+            if hidden and says_shown(child):
+                found.append("%s %r" % (child.getRoleName(), child.name))
+            walk(child, hidden or not child.getState().contains(pyatspi.STATE_SHOWING))
+
+    walk(window, False)
+    return found
+
+
+def boxes_on_show(window):
+    return {n.name for n in descendants(window)
+            if n.getRole() == pyatspi.ROLE_PANEL and n.name and says_shown(n)}
+
+
 def announced(text):
     return wait_for(lambda: text in shown, 10)
 
@@ -197,6 +233,26 @@ def key_until(window, target, name, done, tries=5):
         if wait_for(done, 5):
             return True
     return False
+
+
+def check_log_reader():
+    """scripts/orca-check's reader of Orca's log, over lines in its forms."""
+    from importlib.machinery import SourceFileLoader
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "orca-check")
+    reader = SourceFileLoader("orca_check", script).load_module()
+    log = ("22:38:13.616693 - SPEECH OUTPUT: 'Screen reader on.'{'established': False}\n"
+           "22:38:24.371598 - SPEECH OUTPUT: '1 ' {'established': False}\n"
+           "22:40:01.500000 - SPEECH OUTPUT: 'lekarium dialog OK push button. '12a' is not a valid floating point "
+           "value. Ошибка: в поле не число.'{'established': False}\n"
+           "22:40:02.250000 - SPEECH OUTPUT: 'slower'\n"
+           "22:40:03.000000 - SPEECH OUTPUT: 'two\nlines'[ACSS]\n"
+           "22:40:04.000000 - INFO: SPEECH OUTPUT: 'not a speech line'\n")
+    heard = reader.spoken_in(log)
+    check(heard == [(81493.616693, "Screen reader on."), (81504.371598, "1 "),
+                    (81601.5, "lekarium dialog OK push button. '12a' is not a valid floating point value. "
+                              "Ошибка: в поле не число."),
+                    (81602.25, "slower"), (81603.0, "two\nlines")],
+          "scripts/orca-check reads Orca's words whole, quotes in them too (%r)" % heard)
 
 
 def main(app_path):
@@ -228,6 +284,25 @@ def main(app_path):
         for title in ("Кислород", "Закись азота", "по массе", "по возрасту",
                       "определение количества газа в баллоне", "площадь тела у детей"):
             check(title in names, "a box is named %r" % title)
+
+        # The general page on show, at start and after the children's sheet:
+        # nothing of a hidden page says it shows.
+        for moment in ("at start", "after the children's sheet"):
+            if moment != "at start":
+                open_tabs(form1, "антропометрия+интубация", "дети")
+                pump(0.5)
+                open_tabs(form1, "общие")
+                pump(0.5)
+            check(boxes_on_show(form1) == GENERAL_BOXES,
+                  "%s, the boxes on show are the general page's (%r)" % (moment, boxes_on_show(form1)))
+            leaks = shown_in_hiding(form1)
+            check(not leaks, "%s, nothing of a hidden page or sheet says it shows (%r)" % (moment, leaks[:8]))
+        # On show, a list has its items again.
+        open_tabs(form1, "антропометрия+интубация", "дети")
+        mask_items = [n for n in descendants(find(form1, pyatspi.ROLE_PANEL, "размеры ларингеальных масок"))
+                      if n.getRole() == pyatspi.ROLE_LIST_ITEM]
+        check(len(mask_items) == 5, "the mask list on show has its 5 items (%d)" % len(mask_items))
+        open_tabs(form1, "общие")
 
         oxygen = box(form1, "Кислород")
         type_into(find(oxygen, pyatspi.ROLE_TEXT, "давление на манометре"), "150")
@@ -359,6 +434,7 @@ def main(app_path):
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    check_log_reader()
     main(os.path.abspath(sys.argv[1]))
     if failures:
         print("%d failed" % len(failures))

@@ -46,6 +46,37 @@ QStringList dependencyNames(const QString& deb)
     return names;
 }
 
+// The compiler flags of every C++ object that the package's build compiled
+// (its build.ninja in the package's build directory), one entry an object;
+// none unless `target` is among what it compiled.
+QStringList objectFlags(const QString& target)
+{
+    const QStringList trees = QDir(debDir()).entryList({"lekarium-" LEKARIUM_VERSION}, QDir::Dirs);
+    if (trees.size() != 1)
+        return {};
+    QDir tree(QDir(debDir()).filePath(trees.first()));
+    const QStringList obj = tree.entryList({"obj-*"}, QDir::Dirs);
+    if (obj.size() != 1 || !tree.cd(obj.first()))
+        return {};
+    QFile ninja(tree.filePath("build.ninja"));
+    if (!ninja.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString edge = "CMakeFiles/" + target + ".dir/";
+    QStringList flags;
+    bool inEdge = false;
+    bool targetSeen = false;
+    while (!ninja.atEnd()) {
+        const QString line = QString::fromUtf8(ninja.readLine()).trimmed();
+        if (line.startsWith("build ")) {
+            inEdge = line.contains(": CXX_COMPILER__");
+            targetSeen = targetSeen || (inEdge && line.contains(edge));
+        } else if (inEdge && line.startsWith("FLAGS = ")) {
+            flags << line.mid(8);
+        }
+    }
+    return targetSeen ? flags : QStringList();
+}
+
 }  // namespace
 
 class Deb : public QObject {
@@ -205,7 +236,19 @@ void Deb::hardening()
 
     const Run symbols = run("readelf", {"--dyn-syms", "--wide", path});
     QVERIFY2(symbols.out.contains("__stack_chk_fail"), "no stack protector");
-    QVERIFY2(symbols.out.contains(QRegularExpression("__\\w+_chk\\b(?<!__stack_chk)")), "no fortified function");
+    // A fortified call stands in the ELF file wherever the compiler could
+    // not prove a copy in bounds.  A program whose every such copy it can
+    // prove keeps none (lekarium-calc's number formats copy fixed lengths
+    // into buffers of their own); then the package's build must show every
+    // object, its libraries' too, compiled with _FORTIFY_SOURCE and
+    // optimised, without which the checks are not made.
+    if (!symbols.out.contains(QRegularExpression("__\\w+_chk\\b(?<!__stack_chk)"))) {
+        const QStringList flags = objectFlags(binary);
+        QVERIFY2(!flags.isEmpty(), "no fortified function, and no objects of it in the package's build");
+        for (const QString& f : flags)
+            QVERIFY2(f.contains(QRegularExpression("-D_FORTIFY_SOURCE=[23]\\b")) && f.contains(QRegularExpression("-O[23s]\\b")),
+                     qPrintable("no fortified function, and an object built with " + f));
+    }
 
     const Run sections = run("readelf", {"--section-headers", "--wide", path});
     QVERIFY2(!sections.out.contains(".symtab"), "not stripped");

@@ -385,10 +385,24 @@ void Accessibility::emptyListIsNotNamedAfterItsCaption()
     QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(name(iface), QString(lekarium::kNothingChosen));
     QCOMPARE(value(), QString(lekarium::kNothingChosen));
-    // Its list of items is its one child, as Qt has it.
+    // Its list of items is its one child while it is on show, as Qt has it;
+    // on a page or sheet not on show it has none, whose items a reader's
+    // flat review would read over the page on show.
+    const auto showPagesOf = [](QWidget* widget, bool shown) {
+        for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+                tabs->setCurrentIndex(shown ? tabs->indexOf(w) : (tabs->indexOf(w) + 1) % tabs->count());
+    };
+    showPagesOf(combo, true);
+    QVERIFY(combo->isVisible());
     QCOMPARE(iface->childCount(), 1);
     QCOMPARE(iface->child(0)->object(), combo->view());
     QCOMPARE(iface->child(0)->parent()->object(), combo);
+    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
+    showPagesOf(combo, false);
+    QVERIFY(!combo->isVisible());
+    QCOMPARE(iface->childCount(), 0);
+    QCOMPARE(iface->child(0), nullptr);
 }
 
 // The stack of a tab control's pages is a pane without a name, which a

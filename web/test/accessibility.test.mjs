@@ -178,6 +178,24 @@ describe('the page in a screen reader', () => {
         await page.keyboard.press('Enter');
         assert.equal(await page.locator('dialog.window').isVisible(), false);
         assert.equal(await page.evaluate(() => document.activeElement.className), 'show-window');
+        // Opened by a click that leaves the focus where it was (a pointer
+        // that focuses no button, as on a Mac): the focus still goes back to
+        // the button, not to the field that had it before.
+        for (const shut of ['Escape', 'close']) {
+            // The last shut's close event handled first (it comes a task later).
+            await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
+            await field('burn', 0).focus();
+            await page.locator('button.show-window').evaluate((button) => button.click());
+            assert.equal(await page.evaluate(() => document.activeElement.closest('dialog.window') !== null), true);
+            if (shut === 'Escape')
+                await page.keyboard.press('Escape');
+            else
+                await page.locator('dialog.window button.close').evaluate((button) => button.click());
+            assert.equal(await page.locator('dialog.window').isVisible(), false, shut);
+            await page.waitForFunction(() => document.activeElement.className === 'show-window', null,
+                                       {timeout: 2000}).catch(() => {});
+            assert.equal(await page.evaluate(() => document.activeElement.className), 'show-window', shut);
+        }
     });
 
     test('each radio group is named; the arrow keys choose within it', async () => {
