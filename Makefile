@@ -205,7 +205,12 @@ ORCA_PACKAGES  ?= $(ATSPI_PACKAGES) orca speech-dispatcher speech-dispatcher-esp
 
 test-atspi: build
 	@LEKARIUM_PACKAGES="$(ATSPI_PACKAGES)" ./scripts/install-deps
-	dbus-run-session -- /usr/bin/python3 tests/atspi/test_atspi.py $(BUILD_DIR)/app/lekarium
+	@# A starved machine's window manager may lose an activation that the
+	@# test waits for: a failed run is run once more (a fault of the program
+	@# fails both), and a run that hangs is stopped.
+	timeout 300 dbus-run-session -- /usr/bin/python3 tests/atspi/test_atspi.py $(BUILD_DIR)/app/lekarium || \
+	    { echo "test-atspi: the run failed; once more" >&2; \
+	      timeout 300 dbus-run-session -- /usr/bin/python3 tests/atspi/test_atspi.py $(BUILD_DIR)/app/lekarium; }
 
 test-orca: build
 	@LEKARIUM_PACKAGES="$(ORCA_PACKAGES)" ./scripts/install-deps

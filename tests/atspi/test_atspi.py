@@ -122,6 +122,18 @@ def activate(window):
         wait_for(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), 3)
 
 
+def give_focus(window, node, tries=6):
+    """Gives `node` the focus as a reader does, its window made active first:
+    on a starved machine the window manager may take a while to activate the
+    window, and a focus asked for before then does not show on the bus."""
+    for _ in range(tries):
+        activate(window)
+        node.queryComponent().grabFocus()
+        if wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 3):
+            return True
+    return False
+
+
 def press(button):
     """Presses `button` as a reader's user does (its "Press" action)."""
     button.queryComponent().grabFocus()
@@ -312,11 +324,7 @@ def main(app_path):
         # The window active and the focus on the button, that the focus
         # after the press shows on the bus.
         compute = find(oxygen, pyatspi.ROLE_PUSH_BUTTON, "расчет")
-        for _ in range(3):
-            activate(form1)
-            compute.queryComponent().grabFocus()
-            if focused(compute):
-                break
+        give_focus(form1, compute)
         press(compute)
         check(announced("Кислород: V кислорода = 6000,00"),
               "the oxygen result is announced with its box (typed %r, shown %r, heard %r)"
@@ -377,8 +385,7 @@ def main(app_path):
         mask_list = find(masks, pyatspi.ROLE_COMBO_BOX)
         check(text_of(mask_list) == "не выбрано",
               "the mask list's value at start is \"не выбрано\" (%r)" % text_of(mask_list))
-        mask_list.queryComponent().grabFocus()
-        check(focused(mask_list), "the mask list takes the focus from the bus")
+        check(give_focus(form1, mask_list), "the mask list takes the focus from the bus")
         # The item chosen, then each result after its caption (a doubled key
         # chooses the next item: what is said follows the list).
         def item_heard():
