@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {
-    accessibilityTree, calculator, closeMessage, message, openBrowser, openSingleFile, paste, show, table, type,
+    accessibilityTree, calculator, closeMessage, message, openBrowser, openSingleFile, paste, reopen, show, table, type,
 } from './browser.mjs';
 
 const byName = (name) => table.find((entry) => entry.name === name);
@@ -24,12 +24,7 @@ describe('the page in a screen reader', () => {
     });
     after(() => browser.close());
 
-    const fresh = async (name) => {
-        await page.reload();
-        await page.waitForSelector('body[data-ready]');
-        if (name)
-            await show(page, byName(name).id);
-    };
+    const fresh = (name) => reopen(page, name ? byName(name).id : undefined);
     const field = (name, k = 0) => calculator(page, byName(name).id).locator('input.number').nth(k);
     // What was announced, the words (a no-break space at the end says nothing).
     const said = () => page.evaluate(() => window.lekariumSaid.trimmed());

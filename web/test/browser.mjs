@@ -147,6 +147,28 @@ export async function closeMessage(page) {
     await page.waitForFunction(() => !document.getElementById('message').open);
 }
 
+// The page loaded afresh and ready to compute; with `id`, that calculator's
+// tab (and sheet) brought to the front.
+export async function reopen(page, id) {
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    if (id !== undefined)
+        await show(page, id);
+}
+
+// The page loaded again without network and with the browser's own cache
+// emptied, so that only the service worker's cache can serve it: every
+// response of that load.
+export async function reloadOffline(browser, page) {
+    await browser.context.setOffline(true);
+    await (await browser.context.newCDPSession(page)).send('Network.clearBrowserCache');
+    const responses = [];
+    page.on('response', (response) => responses.push(response));
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    return responses;
+}
+
 // Brings the calculator's tab (and sheet) to the front.
 export async function show(page, id) {
     const panels = await calculator(page, id).evaluate((element) => {

@@ -15,7 +15,7 @@ import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
-import {openBrowser, siteDir} from './browser.mjs';
+import {openBrowser, reloadOffline, siteDir} from './browser.mjs';
 import {cacheNames, computeOxygen, freePort, openServed, otherApplication, scratch, siteFiles} from './serving.mjs';
 
 const readme = readFileSync(fileURLToPath(new URL('../README.server', import.meta.url)), 'utf8');
@@ -173,13 +173,7 @@ for (const name of Object.keys(servers)) {
             assert.deepEqual(await page.evaluate(() => window.lekariumViolations), []);
 
             await server.stop();
-            await browser.context.setOffline(true);
-            // Only the service worker's cache is left to serve it, not the browser's own.
-            await (await browser.context.newCDPSession(page)).send('Network.clearBrowserCache');
-            const responses = [];
-            page.on('response', (response) => responses.push(response));
-            await page.reload();
-            await page.waitForSelector('body[data-ready]');
+            const responses = await reloadOffline(browser, page);
             assert.ok(responses.length > 0 && responses.every((response) => response.fromServiceWorker()));
             await computeOxygen(page);
             assert.ok((await cacheNames(page)).includes('other-app-v1'));

@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {
-    calculator, closeMessage, labelOf, launchBrowser, message, openBrowser, openSingleFile, paste, serveSite, show,
-    singleFile, table, type,
+    calculator, closeMessage, labelOf, launchBrowser, message, openBrowser, openSingleFile, paste, reloadOffline,
+    reopen, serveSite, show, singleFile, table, type,
 } from './browser.mjs';
 
 // The characters that typing can put into a field through the key filter;
@@ -103,11 +103,7 @@ describe('the window\'s behaviour', () => {
     });
     after(() => browser.close());
 
-    const fresh = async (name) => {
-        await page.reload();
-        await page.waitForSelector('body[data-ready]');
-        await show(page, byName(name).id);
-    };
+    const fresh = (name) => reopen(page, byName(name).id);
 
     test('the key filter: digits and the separator; a full stop becomes it; the rest is dropped', async () => {
         await fresh('oxygen');
@@ -425,13 +421,7 @@ describe('the served directory', () => {
         assert.deepEqual(await page.evaluate(() => window.lekariumViolations), []);
 
         server.stop();
-        await browser.context.setOffline(true);
-        // Only the service worker's cache is left to serve it, not the browser's own.
-        await (await browser.context.newCDPSession(page)).send('Network.clearBrowserCache');
-        const responses = [];
-        page.on('response', (response) => responses.push(response));
-        await page.reload();
-        await page.waitForSelector('body[data-ready]');
+        const responses = await reloadOffline(browser, page);
         // Every file came from the service worker, none from the browser's own cache.
         const names = (list) => list.map((r) => r.url().slice(server.url.length)).sort();
         assert.deepEqual(names(responses.filter((r) => r.fromServiceWorker())), names(responses));
