@@ -45,8 +45,8 @@ void applyLook()
     // window's font names Liberation Sans itself: a family that is not
     // installed sends Qt through fontconfig's sorted list of every font, once
     // for each script and style the window writes in, before it reaches the
-    // substitute (0.7 ms of the start on the benchmark's machine).  A font that names "MS
-    // Sans Serif" still gets Liberation Sans, or Arial.
+    // substitute (0.7 ms of the start on the benchmark's machine).  A font
+    // that names "MS Sans Serif" still gets Liberation Sans, or Arial.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont font(QStringLiteral("Liberation Sans"));
