@@ -17,17 +17,49 @@
 //   the known text written, the buttons swapped);
 // - gzip size of what a first visit to the served directory loads, and of
 //   the core in it.
-// BENCH_WEB_RUNS (default 15) page loads of each kind, alternating; medians.
+// BENCH_WEB_RUNS (default 80) page loads of each kind, alternating.  A first
+// paint lands on one of the display's frames, a few milliseconds apart, so
+// that a median of them jumps a whole frame from run to run: the paint and
+// ready figures are ratios of means, the compute's the median of the ratios
+// within each round; each with its 95 % interval, and a target is met when
+// the whole interval meets it.
 import {execFileSync} from 'node:child_process';
 import {existsSync, readFileSync, statSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 import {gzipSync} from 'node:zlib';
-import {openBrowser, singleFile, siteDir, table, webDir} from '../web/test/browser.mjs';
+import {launchBrowser, singleFile, siteDir, table, webDir} from '../web/test/browser.mjs';
 
 const output = process.argv[2] || fileURLToPath(new URL('../docs/performance.md', import.meta.url));
-const runs = Number(process.env.BENCH_WEB_RUNS || 15);
+const runs = Number(process.env.BENCH_WEB_RUNS || 80);
 const computes = Number(process.env.BENCH_WEB_COMPUTES || 200);
+const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+// The 95 % interval of statistic(indices) over the rounds, resampled with
+// replacement (the rounds kept whole, so that each pair stays a pair); the
+// same seed every run.
+function bootstrap(count, statistic, resamples = 4000) {
+    let seed = 0x2545f491;
+    const random = () => {
+        seed ^= seed << 13; seed >>>= 0;
+        seed ^= seed >>> 17;
+        seed ^= seed << 5; seed >>>= 0;
+        return seed / 4294967296;
+    };
+    const values = [];
+    for (let r = 0; r < resamples; ++r) {
+        const rounds = Array.from({length: count}, () => Math.floor(random() * count));
+        values.push(statistic(rounds));
+    }
+    values.sort((a, b) => a - b);
+    return [values[Math.floor(0.025 * resamples)], values[Math.ceil(0.975 * resamples) - 1]];
+}
+// A median's 95 % interval from the order statistics of the sorted values.
+function medianInterval(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const n = sorted.length;
+    const half = 1.96 * Math.sqrt(n) / 2;
+    return [sorted[Math.max(0, Math.floor(n / 2 - half))], sorted[Math.min(n - 1, Math.ceil(n / 2 + half))]];
+}
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = sorted.length >> 1;
@@ -36,12 +68,14 @@ const median = (values) => {
 
 // The bare page: the single file without its two scripts.
 const barePath = join(webDir, 'bench-bare.html');
-writeFileSync(barePath, readFileSync(singleFile, 'utf8').replace(/<script>[\s\S]*?<\/script>\n?/g, ''));
+writeFileSync(barePath, readFileSync(singleFile, 'utf8').replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, ''));
 
 const started = Date.now();
 const load = execFileSync('cut', ['-d', ' ', '-f1-3', '/proc/loadavg'], {encoding: 'utf8'}).trim();
-const browser = await openBrowser();
-const page = browser.context.pages()[0];
+// A plain browser: none of the tests' watchers (the page's every DOM change
+// observed), which would weigh on the page's side of each figure.
+const browser = await launchBrowser();
+const page = await (await browser.newContext({locale: 'ru-RU', viewport: {width: 1280, height: 800}})).newPage();
 
 // One load: its first contentful paint and, for the page with its core, the
 // moment the core was ready, both from the navigation's start.
@@ -155,14 +189,31 @@ const ms = (v) => `${v.toFixed(1)} ms`;
 const us = (v) => `${(v * 1000).toFixed(1)} µs`;
 const kb = (v) => `${(v / 1024).toFixed(1)} KB`;
 const ratio = (v) => `${v.toFixed(2)}×`;
-const paint = median(paints.page), barePaint = median(paints.bare), ready = median(readies);
+const within = ([low, high]) => `${ratio(low).slice(0, -1)}–${ratio(high)}`;
+const paint = mean(paints.page), barePaint = mean(paints.bare), ready = mean(readies);
+const pick = (values, rounds) => rounds.map((k) => values[k]);
+const paintRatio = paint / barePaint, readyRatio = ready / barePaint;
+const paintInterval = bootstrap(runs, (rounds) => mean(pick(paints.page, rounds)) / mean(pick(paints.bare, rounds)));
+const readyInterval = bootstrap(runs, (rounds) => mean(pick(readies, rounds)) / mean(pick(paints.bare, rounds)));
 const core1 = median(timing.core), bare1 = median(timing.bare);
+const computeRatios = timing.core.map((t, k) => t / timing.bare[k]);
+const computeRatio = median(computeRatios), computeInterval = medianInterval(computeRatios);
 const rows = [
-    ['first paint, against the page without the core', ratio(paint / barePaint), '≤ 1.2×', paint / barePaint <= 1.2],
-    ['ready to compute, against the bare page\'s first paint', ratio(ready / barePaint), '≤ 2×', ready / barePaint <= 2],
-    ['a compute, against the same DOM update without the core', ratio(core1 / bare1), '≤ 2×', core1 / bare1 <= 2],
+    ['first paint, against the page without the core (mean; 95 % interval)',
+     `${ratio(paintRatio)} (${within(paintInterval)})`, '≤ 1.2×', paintInterval[1] <= 1.2],
+    ['ready to compute, against the bare page\'s first paint (mean; 95 % interval)',
+     `${ratio(readyRatio)} (${within(readyInterval)})`, '≤ 2×', readyInterval[1] <= 2],
+    ['a compute, against the same DOM update without the core (per round; 95 % interval)',
+     `${ratio(computeRatio)} (${within(computeInterval)})`, '≤ 2×', computeInterval[1] <= 2],
     ['the core, gzip, of a first visit', kb(core), '≤ 100 KB', core <= 100 * 1024],
 ];
+const range = (values) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)} ms`;
+// The spacing of the paints seen: the smallest step between two distinct times.
+function frameNote() {
+    const times = [...new Set([...paints.page, ...paints.bare].map((t) => Math.round(t * 10) / 10))].sort((a, b) => a - b);
+    const steps = times.slice(1).map((t, k) => t - times[k]).filter((d) => d > 0.05);
+    return steps.length ? `here every ${Math.min(...steps).toFixed(1)} ms or a multiple of it` : 'one time in this run';
+}
 const missed = rows.filter((row) => !row[3]).length;
 const section = `<!-- web:begin -->
 ## The web page
@@ -173,7 +224,9 @@ headless, on ${new Date(started).toISOString().slice(0, 16).replace('T', ' ')} U
 ${runs} loads of the single file (\`lekarium.html\`, from disk) alternate with ${runs} of the same page
 without its two scripts; ${computes} rounds alternate the computes through the page with the same DOM
 work done without the core (${cases.length} calculators, each its first worked example that succeeds).
-Medians. ${missed === 0 ? `All ${rows.length} targets were met in this run.`
+The paint and ready figures are means over the loads, as a first paint lands on one of the
+display's frames (${frameNote()}), so that a median of them moves by a whole frame from run to
+run; the compute's is the median of the ratio within each round. ${missed === 0 ? `All ${rows.length} targets were met in this run.`
                         : `**${missed} of ${rows.length} targets were missed in this run.**`}
 
 | what | figure | target | verdict |
@@ -182,9 +235,10 @@ ${rows.map(([what, figure, target, met]) => `| ${what} | ${figure} | ${target} |
 
 | measurement | page | baseline |
 |---|---|---|
-| first contentful paint | ${ms(paint)} | ${ms(barePaint)} (without the core) |
-| ready to compute (from the navigation's start) | ${ms(ready)} | ${ms(barePaint)} (the bare page's first paint) |
-| one compute, per calculator | ${us(core1)} | ${us(bare1)} (the DOM update alone) |
+| first contentful paint, mean | ${ms(paint)} | ${ms(barePaint)} (without the core) |
+| first contentful paint, median (range) | ${ms(median(paints.page))} (${range(paints.page)}) | ${ms(median(paints.bare))} (${range(paints.bare)}) |
+| ready to compute (from the navigation's start), mean | ${ms(ready)} | ${ms(barePaint)} (the bare page's first paint) |
+| one compute, per calculator, median | ${us(core1)} | ${us(bare1)} (the DOM update alone) |
 
 What a first visit to the served directory loads, gzip level 9: ${kb(visit)} in all, of which the
 core (\`lekarium-core.js\` and \`.wasm\`) ${kb(core)}; the single file is ${kb(single)}.

@@ -55,7 +55,9 @@ function singleFile() {
         HEAD: `<link rel="icon" type="image/svg+xml" href="${iconUrl}">\n<style>${style}</style>`,
         BODY_ATTRIBUTES: '',
         BODY: fill(body, {ICON: iconUrl}),
-        SCRIPTS: `<script>${core}</script>\n<script>${script}</script>`,
+        // The core is inert until the page's script runs it, after the first
+        // paint (its policy hash still covers it there).
+        SCRIPTS: `<script type="application/x-lekarium-core" id="lekarium-core">${core}</script>\n<script>${script}</script>`,
     });
 }
 
@@ -86,7 +88,8 @@ function site(dir) {
         // no room; filled, a screen reader reads it out and its button is in
         // the keyboard's order, first on the page.
         BODY: '<div id="update" class="update" role="status"></div>\n' + fill(body, {ICON: 'lekarium.svg'}),
-        SCRIPTS: '<script src="lekarium-core.js"></script>\n<script src="lekarium.js"></script>',
+        // (lekarium.js fetches lekarium-core.js after the first paint.)
+        SCRIPTS: '<script src="lekarium.js"></script>',
     }));
     writeFileSync(join(dir, 'lekarium.css'), style);
     writeFileSync(join(dir, 'lekarium.js'), script);

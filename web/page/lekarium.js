@@ -478,11 +478,36 @@
         pane.addEventListener('close', windowClosed);
     document.addEventListener('beforeinput', filterKeys);
 
-    // The core: compiled once the page is on show, so that it does not hold
-    // back the first paint.
+    // The core's script, run once the page is on show. The single file
+    // carries it as an inert block (its type is no script's), so that the
+    // browser neither compiles nor checks it before the first paint; the web
+    // server's form fetches it.
+    function loadCore() {
+        if (typeof LekariumCore === 'function')
+            return Promise.resolve();
+        const inert = document.getElementById('lekarium-core');
+        return new Promise((loaded, failed) => {
+            const script = document.createElement('script');
+            if (inert) {
+                // (Run as it is inserted; the page's policy names its hash.)
+                script.textContent = inert.textContent;
+                document.body.append(script);
+                inert.remove();
+                return typeof LekariumCore === 'function' ? loaded() : failed(new Error('no core'));
+            }
+            script.addEventListener('load', loaded);
+            script.addEventListener('error', failed);
+            script.src = 'lekarium-core.js';
+            document.body.append(script);
+        });
+    }
+
+    // The core: loaded and compiled once the first frame is on the screen
+    // (the frame after it has begun), so that it does not hold back the first
+    // paint.
     // A browser that cannot run it is told so; the fields stay read-only.
-    whenReady = new Promise((shown) => requestAnimationFrame(() => setTimeout(shown, 0)))
-        .then(() => LekariumCore()).then(connect)
+    whenReady = new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(shown, 0))))
+        .then(loadCore).then(() => LekariumCore()).then(connect)
         .catch(() => showMessage('Этот браузер не может запустить расчеты страницы (WebAssembly): '
                                  + 'откройте ее в другом, более новом браузере.', false));
 

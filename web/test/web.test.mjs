@@ -83,6 +83,25 @@ describe('the single file, opened from disk with no network', () => {
         });
     }
 
+    test('paints before its core is even run, and gets it from the file then', async () => {
+        const fresh = await browser.context.newPage();
+        await fresh.addInitScript(() => {
+            document.addEventListener('DOMContentLoaded', () => {
+                window.coreAtParse = typeof LekariumCore;
+            });
+        });
+        await fresh.goto(pathToFileURL(singleFile).href);
+        await fresh.waitForSelector('body[data-ready]');
+        const seen = await fresh.evaluate(() => ({
+            atParse: window.coreAtParse,
+            paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+            ready: performance.getEntriesByName('lekarium-ready')[0]?.startTime,
+        }));
+        await fresh.close();
+        assert.equal(seen.atParse, 'undefined');
+        assert.ok(seen.paint < seen.ready, JSON.stringify(seen));
+    });
+
     test('asks for nothing beyond the file and breaks none of its policy', async () => {
         const outside = page.requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
         assert.deepEqual(outside, []);
