@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "captions.h"
+#include "firstpaint.h"
 #include "ofp.h"
 #include "ui_about.h"
 #include "ui_adults.h"
@@ -96,10 +97,13 @@ TForm1::TForm1(QWidget* parent, Build build)
     // The window's frame, its tabs and the general tab, which it opens on,
     // with the table's texts, the other tabs' captions among them.
     ui->setupUi(this);
+    lekarium::startupMark("frame");
     general->setupUi(ui->TabSheet1);
     bindGeneralTab();
+    lekarium::startupMark("general-tab");
     bindings_.showTexts();
     showWindowTexts();
+    lekarium::startupMark("texts");
     // Opens at its design place.
     lekarium::prepareLook(this, {555, 402});
     move(258, 136);
