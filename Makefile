@@ -113,7 +113,7 @@ WASM_CALC_SEES := -DLEKARIUM_CALC_SEES_WRITE_FAILURES=OFF -DLEKARIUM_CALC_SEES_L
 test-wasm: deps
 	@LEKARIUM_PACKAGES="$(WASM_PACKAGES)" ./scripts/install-deps
 	$(call workflow,wasm)
-	@for f in lekarium-core.wasm lekarium-core.js lekarium-core-single.js; do \
+	@for f in lekarium-core.wasm lekarium-core.js; do \
 	    printf '%-24s %7d bytes, %6d gzip -9\n' $$f $$(wc -c < build-wasm/web/$$f) \
 	        $$(gzip -9c build-wasm/web/$$f | wc -c); done
 	$(call cli-tests-on,$(CURDIR)/build-wasm/tools/lekarium-calc-emulated,$(WASM_CALC_SEES))

@@ -10,12 +10,13 @@
 //
 //   node web/assemble.mjs PARTS_DIR CORE_DIR OUT
 // PARTS_DIR holds calculators.html (lekarium-web-page); CORE_DIR the core's
-// lekarium-core.js, lekarium-core.wasm and lekarium-core-single.js.
+// lekarium-core.js and lekarium-core.wasm.
 // Each form carries a strict Content-Security-Policy: its own files only, or
-// in the single file the hashes of its inline script and style.
+// in the single file the hashes of its inline scripts and style.
 import {createHash} from 'node:crypto';
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {deflateSync} from 'node:zlib';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -41,23 +42,27 @@ const fill = (text, values) => text.replace(/@([A-Z_]+)@/g, (whole, key) => (key
 const policy = (rules) => ["default-src 'none'", ...rules, "base-uri 'none'", "form-action 'none'"].join('; ');
 
 function singleFile() {
-    const core = readFileSync(join(coreDir, 'lekarium-core-single.js'), 'utf8');
+    // The core's script (the web server's form's) and its WebAssembly, packed
+    // with zlib at the highest level and written in base64: the page unpacks
+    // it and starts the core with it after the first paint.
+    const core = readFileSync(join(coreDir, 'lekarium-core.js'), 'utf8');
+    const wasm = deflateSync(readFileSync(join(coreDir, 'lekarium-core.wasm')), {level: 9}).toString('base64');
     const iconUrl = `data:image/svg+xml;base64,${icon.toString('base64')}`;
     // An inline script's hash covers its text exactly; '</script' cannot occur in it.
     for (const text of [core, script])
         if (/<\/script/i.test(text))
             throw new Error('an inline script holds </script');
-    // (The core's glue fetches its inlined WebAssembly from a data: address.)
     return fill(template, {
         CSP: policy([`script-src ${hash(core)} ${hash(script)} 'wasm-unsafe-eval'`, `style-src ${hash(style)}`,
-                     'img-src data:', 'connect-src data:']),
+                     'img-src data:']),
         TITLE: title,
         HEAD: `<link rel="icon" type="image/svg+xml" href="${iconUrl}">\n<style>${style}</style>`,
         BODY_ATTRIBUTES: '',
         BODY: fill(body, {ICON: iconUrl}),
-        // The core is inert until the page's script runs it, after the first
-        // paint (its policy hash still covers it there).
-        SCRIPTS: `<script type="application/x-lekarium-core" id="lekarium-core">${core}</script>\n<script>${script}</script>`,
+        // The core and its WebAssembly are inert until the page's script runs
+        // them, after the first paint (the policy's hash still covers the core).
+        SCRIPTS: `<script type="application/x-lekarium-core" id="lekarium-core">${core}</script>\n`
+            + `<script type="application/x-lekarium-wasm" id="lekarium-wasm">${wasm}</script>\n<script>${script}</script>`,
     });
 }
 

@@ -478,28 +478,210 @@
         pane.addEventListener('close', windowClosed);
     document.addEventListener('beforeinput', filterKeys);
 
-    // The core's script, run once the page is on show. The single file
-    // carries it as an inert block (its type is no script's), so that the
-    // browser neither compiles nor checks it before the first paint; the web
-    // server's form fetches it.
-    function loadCore() {
-        if (typeof LekariumCore === 'function')
-            return Promise.resolve();
-        const inert = document.getElementById('lekarium-core');
-        return new Promise((loaded, failed) => {
-            const script = document.createElement('script');
-            if (inert) {
-                // (Run as it is inserted; the page's policy names its hash.)
-                script.textContent = inert.textContent;
-                document.body.append(script);
-                inert.remove();
-                return typeof LekariumCore === 'function' ? loaded() : failed(new Error('no core'));
+    // The single file's WebAssembly, zlib-compressed (RFC 1950/1951) and in
+    // base64, unpacked with the browser's own decompression where it has one
+    // and with this otherwise (an older browser).  The checksum at the end
+    // must match the unpacked bytes, or nothing is used.
+    const lengthBase = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99, 115,
+                        131, 163, 195, 227, 258];
+    const lengthExtra = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0];
+    const distanceBase = [1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193, 257, 385, 513, 769, 1025, 1537,
+                          2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577];
+    const distanceExtra = [0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12,
+                           13, 13];
+    const codeLengthOrder = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
+
+    function inflate(data) {
+        const broken = () => new Error('the packed core is damaged');
+        if ((data[0] & 0x0f) !== 8 || ((data[0] << 8) | data[1]) % 31 !== 0 || (data[1] & 0x20))
+            throw broken();
+        let at = 2, held = 0, count = 0;
+        const bits = (n) => {
+            while (count < n) {
+                if (at >= data.length)
+                    throw broken();
+                held |= data[at++] << count;
+                count += 8;
             }
+            const value = held & ((1 << n) - 1);
+            held >>>= n;
+            count -= n;
+            return value;
+        };
+        let out = new Uint8Array(data.length * 4), size = 0;
+        const room = (n) => {
+            if (size + n > out.length) {
+                const larger = new Uint8Array(Math.max(out.length * 2, size + n));
+                larger.set(out.subarray(0, size));
+                out = larger;
+            }
+        };
+        // A canonical Huffman code from its code lengths: how many codes of
+        // each length, and the symbols in code order.
+        const code = (lengths) => {
+            const counts = new Uint16Array(16), symbols = new Uint16Array(lengths.length), offsets = new Uint16Array(16);
+            for (const length of lengths)
+                counts[length]++;
+            counts[0] = 0;
+            for (let length = 1; length < 15; ++length)
+                offsets[length + 1] = offsets[length] + counts[length];
+            lengths.forEach((length, symbol) => {
+                if (length)
+                    symbols[offsets[length]++] = symbol;
+            });
+            return {counts, symbols};
+        };
+        const decode = ({counts, symbols}) => {
+            let value = 0, first = 0, index = 0;
+            for (let length = 1; length < 16; ++length) {
+                value |= bits(1);
+                const n = counts[length];
+                if (value - n < first)
+                    return symbols[index + (value - first)];
+                index += n;
+                first = (first + n) << 1;
+                value <<= 1;
+            }
+            throw broken();
+        };
+        const inflateCodes = (literals, distances) => {
+            for (;;) {
+                let symbol = decode(literals);
+                if (symbol < 256) {
+                    room(1);
+                    out[size++] = symbol;
+                } else if (symbol === 256) {
+                    return;
+                } else {
+                    symbol -= 257;
+                    if (symbol >= 29)
+                        throw broken();
+                    const length = lengthBase[symbol] + bits(lengthExtra[symbol]);
+                    const d = decode(distances);
+                    if (d >= 30)
+                        throw broken();
+                    const distance = distanceBase[d] + bits(distanceExtra[d]);
+                    if (distance > size)
+                        throw broken();
+                    room(length);
+                    for (let k = 0; k < length; ++k, ++size)
+                        out[size] = out[size - distance];
+                }
+            }
+        };
+        const fixedLiterals = code(Array.from({length: 288}, (_, k) => (k < 144 ? 8 : k < 256 ? 9 : k < 280 ? 7 : 8)));
+        const fixedDistances = code(new Array(30).fill(5));
+        let last;
+        do {
+            last = bits(1);
+            const type = bits(2);
+            if (type === 0) {
+                held = 0;
+                count = 0;
+                if (at + 4 > data.length)
+                    throw broken();
+                const length = data[at] | (data[at + 1] << 8);
+                if ((length ^ 0xffff) !== (data[at + 2] | (data[at + 3] << 8)) || at + 4 + length > data.length)
+                    throw broken();
+                room(length);
+                out.set(data.subarray(at + 4, at + 4 + length), size);
+                size += length;
+                at += 4 + length;
+            } else if (type === 1) {
+                inflateCodes(fixedLiterals, fixedDistances);
+            } else if (type === 2) {
+                const literalCount = bits(5) + 257, distanceCount = bits(5) + 1, lengthCount = bits(4) + 4;
+                const lengthLengths = new Array(19).fill(0);
+                for (let k = 0; k < lengthCount; ++k)
+                    lengthLengths[codeLengthOrder[k]] = bits(3);
+                const lengthCode = code(lengthLengths);
+                const lengths = [];
+                while (lengths.length < literalCount + distanceCount) {
+                    const symbol = decode(lengthCode);
+                    if (symbol < 16) {
+                        lengths.push(symbol);
+                        continue;
+                    }
+                    if (symbol === 16 && lengths.length === 0)
+                        throw broken();
+                    const repeated = symbol === 16 ? lengths[lengths.length - 1] : 0;
+                    const times = symbol === 16 ? 3 + bits(2) : symbol === 17 ? 3 + bits(3) : 11 + bits(7);
+                    if (lengths.length + times > literalCount + distanceCount)
+                        throw broken();
+                    for (let k = 0; k < times; ++k)
+                        lengths.push(repeated);
+                }
+                if (lengths[256] === 0)
+                    throw broken();
+                inflateCodes(code(lengths.slice(0, literalCount)), code(lengths.slice(literalCount)));
+            } else {
+                throw broken();
+            }
+        } while (!last);
+        // The Adler-32 checksum of the unpacked bytes, after the last block.
+        held = 0;
+        count = 0;
+        if (at + 4 > data.length)
+            throw broken();
+        const expected = ((data[at] << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3]) >>> 0;
+        let a = 1, b = 0;
+        for (let k = 0; k < size;) {
+            for (const end = Math.min(size, k + 5552); k < end; ++k) {
+                a += out[k];
+                b += a;
+            }
+            a %= 65521;
+            b %= 65521;
+        }
+        if ((((b << 16) | a) >>> 0) !== expected)
+            throw broken();
+        return out.subarray(0, size);
+    }
+
+    async function unpack(text) {
+        const packed = Uint8Array.from(atob(text.trim()), (c) => c.charCodeAt(0));
+        if (typeof DecompressionStream === 'function') {
+            try {
+                const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate'));
+                return new Uint8Array(await new Response(stream).arrayBuffer());
+            } catch {
+                // The page's own unpacking below.
+            }
+        }
+        return inflate(packed);
+    }
+
+    // The core's script and the options it starts with, once the page is on
+    // show.  The single file carries both the script and its WebAssembly as
+    // inert blocks (their types are no script's), so that the browser neither
+    // compiles nor checks them before the first paint, the WebAssembly
+    // compressed, so that the file is smaller to read; the web server's form
+    // fetches the script, which fetches its WebAssembly.
+    async function loadCore() {
+        if (typeof LekariumCore === 'function')
+            return {};
+        const inert = document.getElementById('lekarium-core');
+        const packed = document.getElementById('lekarium-wasm');
+        if (inert && packed) {
+            const wasmBinary = await unpack(packed.textContent);
+            const script = document.createElement('script');
+            // (Run as it is inserted; the page's policy names its hash.)
+            script.textContent = inert.textContent;
+            document.body.append(script);
+            inert.remove();
+            packed.remove();
+            if (typeof LekariumCore !== 'function')
+                throw new Error('no core');
+            return {wasmBinary};
+        }
+        await new Promise((loaded, failed) => {
+            const script = document.createElement('script');
             script.addEventListener('load', loaded);
             script.addEventListener('error', failed);
             script.src = 'lekarium-core.js';
             document.body.append(script);
         });
+        return {};
     }
 
     // The core: loaded and compiled once the first frame is on the screen
@@ -507,7 +689,7 @@
     // paint.
     // A browser that cannot run it is told so; the fields stay read-only.
     whenReady = new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(shown, 0))))
-        .then(loadCore).then(() => LekariumCore()).then(connect)
+        .then(loadCore).then((options) => LekariumCore(options)).then(connect)
         .catch(() => showMessage('Этот браузер не может запустить расчеты страницы (WebAssembly): '
                                  + 'откройте ее в другом, более новом браузере.', false));
 

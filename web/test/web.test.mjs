@@ -102,6 +102,23 @@ describe('the single file, opened from disk with no network', () => {
         assert.ok(seen.paint < seen.ready, JSON.stringify(seen));
     });
 
+    test('a browser without its own decompression unpacks the core with the page\'s, and computes', async () => {
+        const fresh = await browser.context.newPage();
+        await fresh.addInitScript(() => {
+            delete window.DecompressionStream;
+        });
+        await fresh.goto(pathToFileURL(singleFile).href);
+        await fresh.waitForSelector('body[data-ready]');
+        assert.equal(await fresh.evaluate(() => typeof DecompressionStream), 'undefined');
+        const entry = table.find((e) => e.name === 'oxygen');
+        const example = entry.examples.find((e) => !e.message);
+        await show(fresh, entry.id);
+        await runExample(fresh, entry, example);
+        assert.equal(await labelOf(fresh, entry.id), example.label);
+        assert.deepEqual(await fresh.evaluate(() => window.lekariumViolations), []);
+        await fresh.close();
+    });
+
     test('asks for nothing beyond the file and breaks none of its policy', async () => {
         const outside = page.requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
         assert.deepEqual(outside, []);
