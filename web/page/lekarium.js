@@ -684,12 +684,26 @@
         return {};
     }
 
-    // The core: loaded and compiled once the first frame is on the screen
-    // (the frame after it has begun), so that it does not hold back the first
-    // paint.
+    // The core: loaded and compiled once the first paint is on the screen
+    // (the browser reports it; without that report, two frames after the
+    // first), so that its work does not hold back the first paint.
     // A browser that cannot run it is told so; the fields stay read-only.
-    whenReady = new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(shown, 0))))
-        .then(loadCore).then((options) => LekariumCore(options)).then(connect)
+    whenReady = new Promise((shown) => {
+        const twoFrames = (then) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(then, 0)));
+        if (!(window.PerformanceObserver && PerformanceObserver.supportedEntryTypes
+              && PerformanceObserver.supportedEntryTypes.includes('paint'))) {
+            twoFrames(shown);
+            return;
+        }
+        new PerformanceObserver((list, observer) => {
+            if (list.getEntriesByName('first-contentful-paint').length) {
+                observer.disconnect();
+                setTimeout(shown, 0);
+            }
+        }).observe({type: 'paint', buffered: true});
+        // (A page that never paints text still gets its core.)
+        twoFrames(() => setTimeout(shown, 1000));
+    }).then(loadCore).then((options) => LekariumCore(options)).then(connect)
         .catch(() => showMessage('Этот браузер не может запустить расчеты страницы (WebAssembly): '
                                  + 'откройте ее в другом, более новом браузере.', false));
 

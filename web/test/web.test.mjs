@@ -453,6 +453,9 @@ describe('the served directory', () => {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.reload();
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // (The reloaded page fetches its core after its first paint: that
+        // fetch is this page's, not the offline reload's below.)
+        await page.waitForSelector('body[data-ready]');
         assert.deepEqual(requests.filter((url) => !url.startsWith(server.url)), []);
         assert.deepEqual(await page.evaluate(() => window.lekariumViolations), []);
 
