@@ -79,7 +79,19 @@ const page = await (await browser.newContext({locale: 'ru-RU', viewport: {width:
 
 // One load: its first contentful paint and, for the page with its core, the
 // moment the core was ready, both from the navigation's start.
+// Each load starts after a pause of its own, from none to four frames of
+// 60 Hz (the same sequence every run), so that the moment it starts falls
+// anywhere within the display's frame rather than at the same point of it
+// for every load of a kind, which would favour one kind for a whole run.
+let pauseSeed = 0x9e3779b9;
+const pause = () => {
+    pauseSeed ^= pauseSeed << 13; pauseSeed >>>= 0;
+    pauseSeed ^= pauseSeed >>> 17;
+    pauseSeed ^= pauseSeed << 5; pauseSeed >>>= 0;
+    return new Promise((resume) => setTimeout(resume, (pauseSeed / 4294967296) * 67));
+};
 async function loadOnce(path) {
+    await pause();
     await page.goto(pathToFileURL(path).href);
     return page.evaluate(() => new Promise((done) => {
         const ready = () => performance.getEntriesByName('lekarium-ready')[0]?.startTime ?? null;
