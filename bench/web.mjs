@@ -33,18 +33,21 @@ import {launchBrowser, singleFile, siteDir, table, webDir} from '../web/test/bro
 const output = process.argv[2] || fileURLToPath(new URL('../docs/performance.md', import.meta.url));
 const runs = Number(process.env.BENCH_WEB_RUNS || 80);
 const computes = Number(process.env.BENCH_WEB_COMPUTES || 200);
-const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
-// The 95 % interval of statistic(indices) over the rounds, resampled with
-// replacement (the rounds kept whole, so that each pair stays a pair); the
-// same seed every run.
-function bootstrap(count, statistic, resamples = 4000) {
-    let seed = 0x2545f491;
-    const random = () => {
+// A sequence of numbers in [0, 1) from `seed` (xorshift32), the same every run.
+function numbers(seed) {
+    return () => {
         seed ^= seed << 13; seed >>>= 0;
         seed ^= seed >>> 17;
         seed ^= seed << 5; seed >>>= 0;
         return seed / 4294967296;
     };
+}
+const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+// The 95 % interval of statistic(indices) over the rounds, resampled with
+// replacement (the rounds kept whole, so that each pair stays a pair); the
+// same seed every run.
+function bootstrap(count, statistic, resamples = 4000) {
+    const random = numbers(0x2545f491);
     const values = [];
     for (let r = 0; r < resamples; ++r) {
         const rounds = Array.from({length: count}, () => Math.floor(random() * count));
@@ -83,13 +86,8 @@ const page = await (await browser.newContext({locale: 'ru-RU', viewport: {width:
 // 60 Hz (the same sequence every run), so that the moment it starts falls
 // anywhere within the display's frame rather than at the same point of it
 // for every load of a kind, which would favour one kind for a whole run.
-let pauseSeed = 0x9e3779b9;
-const pause = () => {
-    pauseSeed ^= pauseSeed << 13; pauseSeed >>>= 0;
-    pauseSeed ^= pauseSeed >>> 17;
-    pauseSeed ^= pauseSeed << 5; pauseSeed >>>= 0;
-    return new Promise((resume) => setTimeout(resume, (pauseSeed / 4294967296) * 67));
-};
+const pauseLength = numbers(0x9e3779b9);
+const pause = () => new Promise((resume) => setTimeout(resume, pauseLength() * 67));
 async function loadOnce(path) {
     await pause();
     await page.goto(pathToFileURL(path).href);

@@ -104,6 +104,19 @@ private slots:
     void noFaceSplitsTheLabel();
 };
 
+// Every line of a face that `pattern` matches, as "path:line: text".
+static QStringList linesMatching(const QRegularExpression& pattern)
+{
+    QStringList found;
+    for (const Source& s : faces()) {
+        const QStringList lines = s.text.split('\n');
+        for (int k = 0; k < lines.size(); ++k)
+            if (pattern.match(lines[k]).hasMatch())
+                found << QString("%1:%2: %3").arg(s.path).arg(k + 1).arg(lines[k].trimmed());
+    }
+    return found;
+}
+
 void Faces::noBranchOnACalculator()
 {
     static const QRegularExpression branch(
@@ -112,13 +125,7 @@ void Faces::noBranchOnACalculator()
         // conversion (`Number(c.dataset.id) === 15`), or switched on.
         R"(\.(id|calculator)\b\)*\s*[=!<>]=|[=!<>]=+\s*[\w.:<>]*\(*\s*[\w.]+\.(id|calculator)\b(?!\s*(->|\.))|)"
         R"(switch\s*\(.*\.(id|calculator)\b(?!\s*(->|\.)))");
-    QStringList found;
-    for (const Source& s : faces()) {
-        const QStringList lines = s.text.split('\n');
-        for (int k = 0; k < lines.size(); ++k)
-            if (branch.match(lines[k]).hasMatch())
-                found << QString("%1:%2: %3").arg(s.path).arg(k + 1).arg(lines[k].trimmed());
-    }
+    const QStringList found = linesMatching(branch);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
@@ -143,13 +150,7 @@ void Faces::noFaceSplitsTheLabel()
 {
     static const QRegularExpression cut(
         R"((split|indexOf|find|section)\(\s*(/\\r/|'\\r'|"\\r"|QChar\('\\r'\)|QLatin1Char\('\\r'\)))");
-    QStringList found;
-    for (const Source& s : faces()) {
-        const QStringList lines = s.text.split('\n');
-        for (int k = 0; k < lines.size(); ++k)
-            if (cut.match(lines[k]).hasMatch())
-                found << QString("%1:%2: %3").arg(s.path).arg(k + 1).arg(lines[k].trimmed());
-    }
+    const QStringList found = linesMatching(cut);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 

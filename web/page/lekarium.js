@@ -658,8 +658,6 @@
     // compressed, so that the file is smaller to read; the web server's form
     // fetches the script, which fetches its WebAssembly.
     async function loadCore() {
-        if (typeof LekariumCore === 'function')
-            return {};
         const inert = document.getElementById('lekarium-core');
         const packed = document.getElementById('lekarium-wasm');
         if (inert && packed) {
